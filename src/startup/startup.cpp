@@ -1,0 +1,70 @@
+#include "startup/startup.h"
+
+#include "console_large/main_frm_big.h"
+#include "link/program_state.h"
+#include "link/user_comm_port.h"
+#include "platform/prompter.h"
+#include "platform/screen_metrics.h"
+#include "platform/services.h"
+
+#include <cstring>
+
+namespace startup {
+
+QString wrongDensityMessage()
+{
+    return QStringLiteral("Keep your computer current DPI change 96DPI, in order to avoid the "
+                          "software displays an exception, click OK to exit this application.");
+}
+
+QString screenTooSmallMessage()
+{
+    return QStringLiteral("Your computer monitor resolution is too low, at least 930 * 560 to the "
+                          "normal display of the program interface, click OK to exit.");
+}
+
+namespace {
+bool sameBits(float a, float b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+} // namespace
+
+ScreenCheck checkScreen(const platform::ScreenMetrics &screen)
+{
+    const float tppX = screen.twipsPerPixelX();
+    if (!sameBits(tppX, 15.0f))
+        return ScreenCheck::WrongDensity;
+    const float widthPixels = screen.screenWidthTwips() / tppX;
+    const float heightPixels = screen.screenHeightTwips() / screen.twipsPerPixelY();
+    if (widthPixels < 930.0f || heightPixels < 560.0f)
+        return ScreenCheck::TooSmall;
+    return ScreenCheck::Fits;
+}
+
+bool Main()
+{
+    switch (checkScreen(platform::screen())) {
+    case ScreenCheck::WrongDensity:
+        platform::prompter().warning(wrongDensityMessage());
+        return false;
+    case ScreenCheck::TooSmall:
+        platform::prompter().warning(screenTooSmallMessage());
+        return false;
+    case ScreenCheck::Fits:
+        break;
+    }
+
+    link::ProgramState &state = link::programState();
+    state.userCommPort = 0;
+    state.userCommPort = static_cast<qint16>(link::readUserCommPortSetting());
+    state.consoleModel = 1;
+
+    // The window lives until its own unload ends the program.
+    auto *console = new console_large::MainFrm_Big();
+    console->setAttribute(Qt::WA_DeleteOnClose);
+    console->show();
+    return true;
+}
+
+} // namespace startup
