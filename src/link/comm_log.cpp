@@ -1,6 +1,6 @@
 #include "link/comm_log.h"
 
-namespace link {
+namespace comm {
 
 CommLog &CommLog::instance()
 {
@@ -30,4 +30,4 @@ QString CommLog::hexBytes(const QByteArray &bytes)
     return out;
 }
 
-} // namespace link
+} // namespace comm

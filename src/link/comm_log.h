@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace link {
+namespace comm {
 
 // The running text of the program's serial traffic, shown by the log
 // window. Every appended line is preceded by a carriage return and a line
@@ -36,4 +36,4 @@ private:
     bool open_ = false;
 };
 
-} // namespace link
+} // namespace comm

@@ -1,6 +1,6 @@
 #include "link/program_state.h"
 
-namespace link {
+namespace comm {
 
 ProgramState &programState()
 {
@@ -8,4 +8,4 @@ ProgramState &programState()
     return state;
 }
 
-} // namespace link
+} // namespace comm

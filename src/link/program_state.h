@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace link {
+namespace comm {
 
 // The few values the whole program shares: which port the large console
 // uses and which console is in use.
@@ -14,4 +14,4 @@ struct ProgramState
 
 ProgramState &programState();
 
-} // namespace link
+} // namespace comm

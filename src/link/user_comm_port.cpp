@@ -8,7 +8,7 @@
 #include <cmath>
 #include <limits>
 
-namespace link {
+namespace comm {
 
 namespace {
 const QString kSection = QStringLiteral("Settings");
@@ -42,4 +42,4 @@ bool writeUserCommPortSetting(int port)
                                       QString::number(port));
 }
 
-} // namespace link
+} // namespace comm

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace link {
+namespace comm {
 
 // The per-user setting naming the serial port: application "NOX-7400PE",
 // section "Settings", key "UserCommPort", decimal text "0" to "15".
@@ -17,4 +17,4 @@ int readUserCommPortSetting();
 // Stores the port as decimal text; false when the store could not be written.
 bool writeUserCommPortSetting(int port);
 
-} // namespace link
+} // namespace comm

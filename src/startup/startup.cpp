@@ -55,9 +55,9 @@ bool Main()
         break;
     }
 
-    link::ProgramState &state = link::programState();
+    comm::ProgramState &state = comm::programState();
     state.userCommPort = 0;
-    state.userCommPort = static_cast<qint16>(link::readUserCommPortSetting());
+    state.userCommPort = static_cast<qint16>(comm::readUserCommPortSetting());
     state.consoleModel = 1;
 
     // The window lives until its own unload ends the program.

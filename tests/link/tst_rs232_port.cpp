@@ -1,0 +1,253 @@
+#include "link/rs232_port.h"
+#include "support/isolation.h"
+#include "support/pty_pair.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sys/resource.h>
+#include <termios.h>
+
+using comm::RS232Port;
+using testsupport::PtyPair;
+
+namespace {
+
+// Waits (pumping events) until the port reports `count` waiting bytes.
+bool waitForWaiting(RS232Port &port, int count)
+{
+    return QTest::qWaitFor([&] {
+        port.CommRxCount();
+        return port.RxCount() >= count;
+    }, 2000);
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+           + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class TestRS232Port : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { testsupport::isolateUserSettings(); }
+
+    void opensOnlyValidExistingPorts_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("mapped");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("mapped COM3") << "3" << true << true;
+        QTest::newRow("mapped COM12") << "12" << true << true;
+        QTest::newRow("COM15 mapped") << "15" << true << true;
+        QTest::newRow("COM0") << "0" << false << false;
+        QTest::newRow("COM16") << "16" << false << false;
+        QTest::newRow("not a number") << "abc" << false << false;
+        QTest::newRow("device missing") << "5" << false << false;
+    }
+    void opensOnlyValidExistingPorts()
+    {
+        QFETCH(QString, number);
+        QFETCH(bool, mapped);
+        QFETCH(bool, opens);
+        PtyPair pty;
+        testsupport::mapPort(number.toInt(), mapped ? pty.slavePath() : "/dev/does-not-exist");
+        RS232Port port;
+        QCOMPARE(port.CommOpen(number), opens);
+        QCOMPARE(port.isOpen(), opens);
+        port.CommClose();
+        QVERIFY(!port.isOpen());
+        port.CommClose(); // a second close does nothing
+    }
+
+    void openIsExclusive()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        RS232Port first, second;
+        QVERIFY(first.CommOpen("3"));
+        QVERIFY(!second.CommOpen("3"));
+        QVERIFY(!second.isOpen());
+        first.CommClose();
+        QVERIFY(second.CommOpen("3"));
+    }
+
+    void harmlessWithoutPort()
+    {
+        RS232Port port;
+        port.CommClose();
+        port.CommRxCount();
+        QCOMPARE(port.RxCount(), 0);
+        char buf[8];
+        QCOMPARE(port.CommRead(buf, 8), 0);
+        port.CommWrite("\xFC", 1);
+        QVERIFY(!port.CommConfigure(9600, 8));
+    }
+
+    void configureSetsLineAndDiscardsQueues()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        pty.writeMaster(QByteArray(20, 'x'));
+        QVERIFY(waitForWaiting(port, 20));
+        QVERIFY(port.CommConfigure(9600, 8));
+        port.CommRxCount();
+        QCOMPARE(port.RxCount(), 0);
+
+        termios t{};
+        QCOMPARE(tcgetattr(pty.slaveFd(), &t), 0);
+        QCOMPARE(cfgetospeed(&t), speed_t(B9600));
+        QCOMPARE(cfgetispeed(&t), speed_t(B9600));
+        QCOMPARE(t.c_cflag & CSIZE, tcflag_t(CS8));
+        QVERIFY(!(t.c_cflag & PARENB));
+        QVERIFY(!(t.c_cflag & CSTOPB));
+        QVERIFY(!(t.c_lflag & (ECHO | ICANON | ISIG)));
+        QVERIFY(!(t.c_iflag & (IXON | IXOFF | ICRNL | INLCR | IGNCR)));
+        QVERIFY(!(t.c_oflag & OPOST));
+    }
+
+    // A port another program set to hardware flow control keeps it.
+    void configureKeepsHardwareFlowControl_data()
+    {
+        QTest::addColumn<bool>("rtscts");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void configureKeepsHardwareFlowControl()
+    {
+        QFETCH(bool, rtscts);
+        PtyPair pty;
+        termios t{};
+        tcgetattr(pty.slaveFd(), &t);
+        if (rtscts)
+            t.c_cflag |= CRTSCTS;
+        else
+            t.c_cflag &= ~tcflag_t(CRTSCTS);
+        QCOMPARE(tcsetattr(pty.slaveFd(), TCSANOW, &t), 0);
+        tcgetattr(pty.slaveFd(), &t);
+        if (bool(t.c_cflag & CRTSCTS) != rtscts)
+            QSKIP("this terminal driver does not keep CRTSCTS");
+
+        testsupport::mapPort(4, pty.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("4"));
+        QVERIFY(port.CommConfigure(9600, 8));
+        tcgetattr(pty.slaveFd(), &t);
+        QCOMPARE(bool(t.c_cflag & CRTSCTS), rtscts);
+    }
+
+    // Every byte value crosses the line unchanged in both directions, and
+    // nothing is echoed back.
+    void bytesTravelUnchanged()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        QVERIFY(port.CommConfigure(9600, 8));
+
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(static_cast<char>(b));
+        pty.writeMaster(all);
+        QByteArray got;
+        QVERIFY(QTest::qWaitFor([&] {
+            port.CommRxCount();
+            char buf[100];
+            got.append(buf, port.CommRead(buf, port.RxCount()));
+            return got.size() >= all.size();
+        }, 3000));
+        QCOMPARE(got, all);
+        QCOMPARE(pty.readMaster(1, 100), QByteArray()); // no echo
+
+        for (int i = 0; i < all.size(); i += 6)
+            port.CommWrite(all.constData() + i, static_cast<int>(qMin<qsizetype>(6, all.size() - i)));
+        QCOMPARE(pty.readMaster(static_cast<int>(all.size()), 3000), all);
+    }
+
+    void readsAtMostHundredPerPoll()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        QVERIFY(port.CommConfigure(9600, 8));
+        QByteArray sent;
+        for (int i = 0; i < 250; ++i)
+            sent.append(static_cast<char>(i));
+        pty.writeMaster(sent);
+        QVERIFY(QTest::qWaitFor([&] {
+            port.CommRxCount();
+            return port.RxCount() == 100;
+        }, 2000));
+        // Wait until the driver holds all 250 so the split is exact.
+        QTest::qWait(50);
+        QByteArray got;
+        QList<int> batches;
+        char buf[500];
+        for (int poll = 0; poll < 4; ++poll) {
+            port.CommRxCount();
+            const int n = port.CommRead(buf, port.RxCount());
+            batches << n;
+            got.append(buf, n);
+        }
+        QCOMPARE(batches, (QList<int>{100, 100, 50, 0}));
+        QCOMPARE(got, sent);
+    }
+
+    void signalsArrivalOnceUntilRead()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        QVERIFY(port.CommConfigure(9600, 8));
+        QSignalSpy ready(&port, &RS232Port::readyRead);
+        pty.writeMaster("\x33");
+        QVERIFY(ready.wait(1000));
+        QTest::qWait(50);
+        QCOMPARE(ready.count(), 1);
+        char buf[4];
+        QCOMPARE(port.CommRead(buf, 4), 1);
+        pty.writeMaster("\x34");
+        QVERIFY(ready.wait(1000));
+    }
+
+    // When the device goes away the port stops reading it: no spinning, no
+    // crash, and reads return nothing.
+    void hangUpNeitherSpinsNorCrashes()
+    {
+        PtyPair pty;
+        testsupport::mapPort(3, pty.slavePath());
+        pty.closeSlave();
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        QVERIFY(port.CommConfigure(9600, 8));
+        pty.hangUp();
+        const double before = cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QTest::qWait(300);
+        const double cpu = cpuSeconds() - before;
+        QVERIFY2(cpu < 0.1 * static_cast<double>(wall.elapsed()) / 1000.0 + 0.02,
+                 qPrintable(QString("cpu %1 s").arg(cpu)));
+        port.CommRxCount();
+        char buf[8];
+        QCOMPARE(port.CommRead(buf, 8), 0);
+        port.CommWrite("\xFC", 1);
+        port.CommClose();
+        QVERIFY(!port.isOpen());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRS232Port)
+#include "tst_rs232_port.moc"
