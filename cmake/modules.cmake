@@ -3,8 +3,11 @@
 function(tm_add_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # Headers are listed too, so that moc sees a QObject class whose code is
+  # spread over files of other names.
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(sources)
-    add_library(tm_${name} STATIC ${sources})
+    add_library(tm_${name} STATIC ${sources} ${headers})
     target_include_directories(tm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tm_${name} PUBLIC ${ARG_DEPS})
   else()

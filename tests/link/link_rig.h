@@ -1,0 +1,135 @@
+#pragma once
+
+// A console link under test: the link engine of one model on a real serial
+// port layer, talking over pseudo-terminals to mock processors.
+
+#include "console_common/link_engine.h"
+#include "console_common/link_view.h"
+#include "console_compact/compact_link_model.h"
+#include "console_large/large_link_model.h"
+#include "link/comm_log.h"
+#include "link/rs232_port.h"
+#include "mock_processor/mock_processor.h"
+#include "support/pty_pair.h"
+
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace linkrig {
+
+// Records what the link shows. A warning box "stays open" while
+// whileWarning runs, as a modal box would.
+class RecordingView : public console::LinkView
+{
+public:
+    void setStatus(const QString &text) override { statuses << text; }
+    void showWarning(const QString &text) override
+    {
+        warnings << text;
+        if (whileWarning)
+            whileWarning(text);
+    }
+    void setProgress(int percent) override { progress << percent; }
+    void resetKeyShift() override { ++keyShiftResets; }
+
+    QString status() const { return statuses.isEmpty() ? QString() : statuses.last(); }
+
+    QStringList statuses;
+    QStringList warnings;
+    QList<int> progress;
+    int keyShiftResets = 0;
+    std::function<void(const QString &)> whileWarning;
+};
+
+enum class Model { Large, Compact };
+
+inline console::LinkModel realModel(Model m)
+{
+    return m == Model::Large ? console_large::largeLinkModel() : console_compact::compactLinkModel();
+}
+
+inline quint8 modelByte(Model m)
+{
+    return m == Model::Large ? mock::MockProcessor::LargeModelId : mock::MockProcessor::CompactModelId;
+}
+
+// The same link with short intervals, so tests of behaviour run quickly.
+inline console::LinkModel fastModel(Model m)
+{
+    console::LinkModel model = realModel(m);
+    model.heartbeatMs = 100;
+    model.watchdogMs = m == Model::Large ? 650 : 400;
+    model.replyTimeoutMs = 400;
+    model.probeTimeoutMs = 100;
+    model.connectFirstMs = 10;
+    model.connectMs = 200;
+    return model;
+}
+
+struct Rig
+{
+    explicit Rig(const console::LinkModel &linkModel)
+        : engine(linkModel, port, view)
+    {
+        engine.setConfiguredPort([this] { return configuredPort; });
+        engine.setSyncDevice([this] {
+            ++syncs;
+            return true;
+        });
+        // No test ever reaches a real device: every port starts unmapped.
+        for (int n = 1; n <= 15; ++n)
+            testsupport::mapPort(n, QStringLiteral("/nonexistent/com%1").arg(n));
+        comm::CommLog::instance().clear();
+        comm::CommLog::instance().setOpen(false);
+    }
+    ~Rig() { engine.shutDown(); }
+
+    // A processor of `model` on COM<n>.
+    mock::MockProcessor &addProcessor(int n, quint8 model)
+    {
+        processors.push_back(std::make_unique<mock::MockProcessor>(model));
+        mock::MockProcessor &p = *processors.back();
+        if (!p.start())
+            qFatal("no pty for the mock processor");
+        testsupport::mapPort(n, p.devicePath());
+        return p;
+    }
+
+    // Starts the engine and waits until it is connected.
+    bool connect(int timeoutMs = 3000)
+    {
+        engine.start();
+        return QTest::qWaitFor([this] { return engine.isConnected(); }, timeoutMs);
+    }
+
+    comm::RS232Port port;
+    RecordingView view;
+    console::LinkEngine engine;
+    std::vector<std::unique_ptr<mock::MockProcessor>> processors;
+    int configuredPort = 0;
+    int syncs = 0;
+};
+
+inline QByteArray frame(quint8 cmd, quint8 block, quint8 slot, quint8 addr, quint8 value)
+{
+    const char bytes[] = {char(0xCD), char(cmd), char(block), char(slot), char(addr), char(value)};
+    return QByteArray(bytes, 6);
+}
+
+inline QStringList logLines()
+{
+    return comm::CommLog::instance().text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// Runs `action` from the event loop after `ms`, i.e. inside whatever wait
+// is running then.
+inline void later(int ms, std::function<void()> action)
+{
+    QTimer::singleShot(ms, Qt::PreciseTimer, std::move(action));
+}
+
+} // namespace linkrig
