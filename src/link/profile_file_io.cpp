@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-
 namespace link {
 
 bool readProfileFile(const QString &path, QByteArray *bytes)
@@ -25,7 +24,8 @@ bool isWritableProfile(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return false;
-    // The mode bits themselves: root may write anything, but not this.
+    // No write bit at all is the read-only mark; it refuses root too, who
+    // passes every ordinary permission check.
     const QFile::Permissions anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     if (!(info.permissions() & anyWrite))
         return false;
