@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QScrollBar>
 
-namespace link {
+namespace comm {
 
 namespace {
 QPointer<CommIndicator> &loadedWindow()
@@ -148,4 +148,4 @@ bool CommIndicator::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace link
+} // namespace comm

@@ -6,7 +6,7 @@ class QPlainTextEdit;
 
 namespace platform { class WindowTimer; }
 
-namespace link {
+namespace comm {
 
 // The communication log window: a tool window that shows CommLog and copies
 // it into its text box five times a second when its length changed. While
@@ -52,4 +52,4 @@ private:
     bool loaded_ = false;
 };
 
-} // namespace link
+} // namespace comm

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-namespace link {
+namespace comm {
 
 namespace {
 
@@ -112,4 +112,4 @@ void CommSetFrm::runOk()
     accept();
 }
 
-} // namespace link
+} // namespace comm

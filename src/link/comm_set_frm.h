@@ -7,7 +7,7 @@ class QKeyEvent;
 class QPushButton;
 class QRadioButton;
 
-namespace link {
+namespace comm {
 
 // The port chooser: "Auto Find" (the large console tries COM1 to COM12) or
 // "Manual Set" with one port from COM1 to COM15. OK stores the choice in
@@ -36,4 +36,4 @@ private:
     void runOk();
 };
 
-} // namespace link
+} // namespace comm

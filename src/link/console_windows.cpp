@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace link {
+namespace comm {
 
 namespace {
 QPointer<QWidget> &slotFor(int model)
@@ -24,4 +24,4 @@ QWidget *consoleWindowFor(int model)
     return slotFor(model).data();
 }
 
-} // namespace link
+} // namespace comm

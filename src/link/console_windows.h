@@ -2,7 +2,7 @@
 
 class QWidget;
 
-namespace link {
+namespace comm {
 
 // The consoles' main windows, registered by each console when it loads, so
 // that the shared dialogs can find their owner without knowing the consoles.
@@ -11,4 +11,4 @@ void registerConsoleWindow(int model, QWidget *window);
 // The registered window of that model, or null (also once it is destroyed).
 QWidget *consoleWindowFor(int model);
 
-} // namespace link
+} // namespace comm

@@ -5,7 +5,7 @@
 #include "platform/beeper.h"
 #include "platform/services.h"
 
-namespace link {
+namespace comm {
 
 namespace {
 
@@ -61,4 +61,4 @@ void IniOper::WriteIniValue(const QString &key, int value, QString &section) con
     WriteIniValue(key, QString::number(value), section);
 }
 
-} // namespace link
+} // namespace comm

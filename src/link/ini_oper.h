@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace link {
+namespace comm {
 
 // Reads and writes one key of the current profile file at a time. The
 // console sets IniFileName (and IniSection, its default section) before its
@@ -32,4 +32,4 @@ public:
     static constexpr int MaxValueLength = 249;
 };
 
-} // namespace link
+} // namespace comm

@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-namespace link {
+namespace comm {
 
 namespace {
 
@@ -51,4 +51,4 @@ QString SaveProfileDialog()
     return chooseProfile(QStringLiteral("Save profile"), true);
 }
 
-} // namespace link
+} // namespace comm

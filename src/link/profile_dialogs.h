@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace link {
+namespace comm {
 
 // The file dialogs with which a console chooses a profile file, modal to the
 // window of the console in use. Each returns the chosen path with blanks
@@ -19,4 +19,4 @@ QString SaveProfileDialog();
 // Longest path the dialogs return, in bytes of the local 8-bit encoding.
 constexpr int MaxProfilePathBytes = 252;
 
-} // namespace link
+} // namespace comm

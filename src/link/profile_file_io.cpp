@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-namespace link {
+namespace comm {
 
 bool readProfileFile(const QString &path, QByteArray *bytes)
 {
@@ -61,4 +61,4 @@ bool writeProfileKey(const QString &path, const QString &section, const QString 
     return out.commit();
 }
 
-} // namespace link
+} // namespace comm

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace link {
+namespace comm {
 
 // Reads the whole profile file; false when it is missing or unreadable.
 bool readProfileFile(const QString &path, QByteArray *bytes);
@@ -21,4 +21,4 @@ bool writeProfileKey(const QString &path, const QString &section, const QString 
 // which even an administrator's write obeys.
 bool isWritableProfile(const QString &path);
 
-} // namespace link
+} // namespace comm

@@ -1,6 +1,6 @@
 #include "link/profile_text.h"
 
-namespace link {
+namespace comm {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ProfileText::setValue(const QString &section, const QString &key, const QSt
     lines_.insert(last + 1, key.trimmed().toUtf8() + '=' + newValue);
 }
 
-} // namespace link
+} // namespace comm

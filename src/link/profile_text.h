@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comm {
 
 // The text of a private-profile file: "[section]" lines, each followed by its
 // "key=value" lines; lines starting with ";" are comments. Lines are kept as
@@ -42,4 +42,4 @@ private:
     QList<QByteArray> lines_;
 };
 
-} // namespace link
+} // namespace comm

@@ -8,9 +8,9 @@
 
 namespace {
 
-link::CommLog &commLog() { return link::CommLog::instance(); }
+comm::CommLog &commLog() { return comm::CommLog::instance(); }
 
-void closeAndDelete(link::CommIndicator *w)
+void closeAndDelete(comm::CommIndicator *w)
 {
     if (!w)
         return;
@@ -30,12 +30,12 @@ private slots:
         commLog().replace(QString());
         commLog().setOpen(false);
     }
-    void cleanup() { closeAndDelete(link::CommIndicator::instance()); }
+    void cleanup() { closeAndDelete(comm::CommIndicator::instance()); }
 
     void openFlagFollowsLoadAndUnload()
     {
         QVERIFY(!commLog().isOpen());
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         QVERIFY(commLog().isOpen());
         QVERIFY(w->isVisible());
         QCOMPARE(w->size(), QSize(175, 662));   // 2625 x 9930 twips
@@ -46,16 +46,16 @@ private slots:
         QCOMPARE(w->Timer1->interval(), 200);
 
         // A second "w" shows the same window.
-        QCOMPARE(link::CommIndicator::showWindow(), w);
+        QCOMPARE(comm::CommIndicator::showWindow(), w);
         QVERIFY(commLog().isOpen());
 
-        QPointer<link::CommIndicator> old(w);
+        QPointer<comm::CommIndicator> old(w);
         QVERIFY(w->close());
         QVERIFY(!commLog().isOpen());
-        QVERIFY(!link::CommIndicator::instance());
+        QVERIFY(!comm::CommIndicator::instance());
         // Opened again before the old one is gone: a new window, and the old
         // one's end must not clear the new one's flag.
-        link::CommIndicator *again = link::CommIndicator::showWindow();
+        comm::CommIndicator *again = comm::CommIndicator::showWindow();
         QVERIFY(again != old.data());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!old);
@@ -67,8 +67,8 @@ private slots:
     {
         commLog().replace("Double-click the empty display can be stretched or wide");
         for (int i = 0; i < 60; ++i)
-            commLog().appendLine("Recv: " + link::CommLog::hexByte(quint8(i)));
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+            commLog().appendLine("Recv: " + comm::CommLog::hexByte(quint8(i)));
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         QCOMPARE(w->Text1->toPlainText(), QString());
         QTRY_COMPARE_WITH_TIMEOUT(w->ShownLength(), commLog().length(), 2000);
         QString expected = commLog().text();
@@ -91,7 +91,7 @@ private slots:
     {
         QFETCH(int, length);
         QFETCH(bool, emptied);
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         commLog().replace("x");
         w->refresh();
         QCOMPARE(w->Text1->toPlainText(), QString("x"));
@@ -112,7 +112,7 @@ private slots:
 
     void sameLengthIsNotShownAgain()
     {
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         commLog().replace("\r\nRecv: 0A");
         w->refresh();
         commLog().replace("\r\nRecv: 0B");
@@ -122,7 +122,7 @@ private slots:
 
     void doubleClickEmptiesLog()
     {
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         commLog().replace("hint\r\nSend: FC");
         w->refresh();
@@ -138,14 +138,14 @@ private slots:
 
     void reopenShowsWholeLog()
     {
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         commLog().replace("hint");
         w->refresh();
         closeAndDelete(w);
         // While closed only the connect lines are added, and nothing trims them.
         commLog().appendLine("Connecting to COM1");
         commLog().appendLine("Connecting to COM2");
-        w = link::CommIndicator::showWindow();
+        w = comm::CommIndicator::showWindow();
         QCOMPARE(w->ShownLength(), 0);
         QCOMPARE(w->Text1->toPlainText(), QString());
         w->refresh();
@@ -153,7 +153,7 @@ private slots:
 
         closeAndDelete(w);
         commLog().replace(QString(60001, 'c'));
-        w = link::CommIndicator::showWindow();
+        w = comm::CommIndicator::showWindow();
         w->refresh();
         QCOMPARE(commLog().text(), QString());
         QCOMPARE(w->Text1->toPlainText(), QString());
@@ -164,7 +164,7 @@ private slots:
     // pixels) leaves the box alone.
     void textBoxFollowsOuterSize()
     {
-        link::CommIndicator *w = link::CommIndicator::showWindow();
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QSize frame = w->frameGeometry().size() - w->size();
         const auto resizeOuter = [&](QSize outer) {

@@ -56,8 +56,8 @@ private slots:
         QFETCH(int, port);
         QFETCH(bool, manual);
         QFETCH(QString, shown);
-        link::programState().userCommPort = static_cast<qint16>(port);
-        link::CommSetFrm dlg;
+        comm::programState().userCommPort = static_cast<qint16>(port);
+        comm::CommSetFrm dlg;
         QCOMPARE(dlg.Option1->isChecked(), !manual);
         QCOMPARE(dlg.Option2->isChecked(), manual);
         QCOMPARE(dlg.Combo1->isEnabled(), manual);
@@ -66,7 +66,7 @@ private slots:
 
     void windowAndList()
     {
-        link::CommSetFrm dlg;
+        comm::CommSetFrm dlg;
         QCOMPARE(dlg.windowTitle(), QString("Choose CommPort"));
         QCOMPARE(dlg.size(), QSize(325, 140));   // 4875 x 2100 twips
         QCOMPARE(dlg.Combo1->geometry(), QRect(72, 72, 181, 20));
@@ -100,8 +100,8 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, port);
         QFETCH(QString, setting);
-        link::programState().userCommPort = static_cast<qint16>(start);
-        link::CommSetFrm dlg;
+        comm::programState().userCommPort = static_cast<qint16>(start);
+        comm::CommSetFrm dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         for (const QString &step : steps) {
@@ -132,14 +132,14 @@ private slots:
         }
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(int(link::programState().userCommPort), port);
+        QCOMPARE(int(comm::programState().userCommPort), port);
         QCOMPARE(storedSetting(), setting);
     }
 
     void closeBoxChangesNothing()
     {
-        link::programState().userCommPort = 5;
-        link::CommSetFrm dlg;
+        comm::programState().userCommPort = 5;
+        comm::CommSetFrm dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         dlg.Combo1->setCurrentIndex(8);
@@ -149,17 +149,17 @@ private slots:
         QVERIFY(dlg.isVisible());
         QVERIFY(dlg.close());
         QCOMPARE(dlg.result(), int(QDialog::Rejected));
-        QCOMPARE(int(link::programState().userCommPort), 5);
+        QCOMPARE(int(comm::programState().userCommPort), 5);
         QCOMPARE(storedSetting(), QString("untouched"));
     }
 
     // The console's "c" waits in showModal until the chooser closes.
     void showModalReturnsAfterOk()
     {
-        link::programState().userCommPort = 0;
+        comm::programState().userCommPort = 0;
         bool acted = false;
         std::function<void()> act = [&] {
-            auto *dlg = qobject_cast<link::CommSetFrm *>(QApplication::activeModalWidget());
+            auto *dlg = qobject_cast<comm::CommSetFrm *>(QApplication::activeModalWidget());
             if (!dlg) {
                 QTimer::singleShot(10, act);
                 return;
@@ -170,10 +170,10 @@ private slots:
             acted = true;
         };
         QTimer::singleShot(0, act);
-        link::CommSetFrm::showModal(nullptr);
+        comm::CommSetFrm::showModal(nullptr);
         QVERIFY(acted);
-        QCOMPARE(int(link::programState().userCommPort), 10);
-        QCOMPARE(link::readUserCommPortSetting(), 10);
+        QCOMPARE(int(comm::programState().userCommPort), 10);
+        QCOMPARE(comm::readUserCommPortSetting(), 10);
     }
 };
 

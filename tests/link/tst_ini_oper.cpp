@@ -40,7 +40,7 @@ class TestIniOper : public QObject
     std::unique_ptr<QTemporaryDir> dir_;
     CountingBeeper beeper_;
     std::unique_ptr<platform::ScopedServices> services_;
-    link::IniOper ini_;
+    comm::IniOper ini_;
 
     QString path(const QString &name) const { return dir_->filePath(name); }
 

@@ -26,7 +26,7 @@ public:
 
 QString callDialog(bool save)
 {
-    return save ? link::SaveProfileDialog() : link::OpenProfileDialog();
+    return save ? comm::SaveProfileDialog() : comm::OpenProfileDialog();
 }
 
 } // namespace
@@ -44,7 +44,7 @@ private slots:
         dialogs_ = FakeFileDialogs();
         services_ = std::make_unique<platform::ScopedServices>(
             platform::Services{nullptr, nullptr, &dialogs_, nullptr, nullptr});
-        link::programState().consoleModel = 1;
+        comm::programState().consoleModel = 1;
     }
     void cleanup() { services_.reset(); }
 
@@ -75,22 +75,22 @@ private slots:
     {
         QWidget large;
         auto compact = std::make_unique<QWidget>();
-        link::registerConsoleWindow(1, &large);
-        link::registerConsoleWindow(2, compact.get());
+        comm::registerConsoleWindow(1, &large);
+        comm::registerConsoleWindow(2, compact.get());
         const QList<QPair<int, QWidget *>> cases = {
             {1, &large}, {2, compact.get()}, {0, compact.get()}, {7, compact.get()}};
         for (const auto &c : cases) {
-            link::programState().consoleModel = static_cast<quint8>(c.first);
-            link::OpenProfileDialog();
-            link::SaveProfileDialog();
+            comm::programState().consoleModel = static_cast<quint8>(c.first);
+            comm::OpenProfileDialog();
+            comm::SaveProfileDialog();
             QCOMPARE(dialogs_.requests.at(dialogs_.requests.size() - 2).owner, c.second);
             QCOMPARE(dialogs_.requests.last().owner, c.second);
         }
         // A console window that is gone is no owner.
         compact.reset();
-        link::SaveProfileDialog();
+        comm::SaveProfileDialog();
         QCOMPARE(dialogs_.requests.last().owner, nullptr);
-        link::registerConsoleWindow(1, nullptr);
+        comm::registerConsoleWindow(1, nullptr);
     }
 
     void answers_data()
@@ -116,8 +116,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QString, expected);
         dialogs_.answer = answer;
-        QCOMPARE(link::OpenProfileDialog(), expected);
-        QCOMPARE(link::SaveProfileDialog(), expected);
+        QCOMPARE(comm::OpenProfileDialog(), expected);
+        QCOMPARE(comm::SaveProfileDialog(), expected);
     }
 };
 
