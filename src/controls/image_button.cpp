@@ -187,12 +187,13 @@ void C_Button::mousePressEvent(QMouseEvent *event)
 void C_Button::mouseMoveEvent(QMouseEvent *event)
 {
     event->accept();
-    if (shownPicture() >= 0) {
+    // While a press holds the pointer, moves arrive from outside the button too.
+    const bool inside = rect().contains(event->position().toPoint());
+    if (shownPicture() >= 0 && (inside || pressed_)) {
         state_ = pressed_ ? LookPressed : LookHover;
         redraw();
     }
-    // A move while a press holds the pointer can be outside the button.
-    if (rect().contains(event->position().toPoint()))
+    if (inside)
         pointerInside();
 }
 

@@ -81,12 +81,6 @@ void C_OptionEx::paintEvent(QPaintEvent *)
         paintOptionExPicture(painter, optionExPicture(index_, value_));
 }
 
-void C_OptionEx::resizeEvent(QResizeEvent *event)
-{
-    CustomControl::resizeEvent(event);
-    fitToPicture();
-}
-
 void C_OptionEx::mousePressEvent(QMouseEvent *event)
 {
     event->accept();

@@ -24,8 +24,9 @@ public:
 
     explicit C_OptionEx(QWidget *parent = nullptr);
 
-    // 0 to 18; the control takes the size of its face. An index without a face
-    // keeps the size it has and a plain look, and takes no clicks.
+    // 0 to 18; the control takes the size of its face, whatever size its
+    // container asks for. An index without a face keeps the size it has and a
+    // plain look, and takes no clicks.
     quint8 buttonIndex() const { return index_; }
     void setButtonIndex(quint8 index);
 
@@ -42,7 +43,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
