@@ -1,0 +1,100 @@
+// Times a whole-set Read's worth of transactions (371 CmdRead frames) over a
+// simulated 9600-baud line, against the mock processor program in its own
+// process, and reports the console process's CPU time for the run.
+//
+//   build/bench/bench_link_read [--rounds N]
+
+#include "console_common/link_engine.h"
+#include "console_common/link_view.h"
+#include "console_large/large_link_model.h"
+#include "link/rs232_port.h"
+#include "support/isolation.h"
+#include "support/pty_pair.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+class QuietView : public console::LinkView
+{
+public:
+    void setStatus(const QString &) override {}
+    void showWarning(const QString &text) override { std::fprintf(stderr, "warning: %s\n", qPrintable(text)); }
+    void setProgress(int) override {}
+    void resetKeyShift() override {}
+};
+
+double processCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+constexpr int kReads = 371;
+constexpr double kByteSeconds = 10.0 / 9600.0;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    int rounds = 3;
+    const QStringList args = app.arguments();
+    if (const int i = int(args.indexOf("--rounds")); i > 0 && i + 1 < args.size())
+        rounds = args[i + 1].toInt();
+    testsupport::isolateUserSettings();
+
+    QProcess mock;
+    const QString mockPath = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
+    mock.start(mockPath, {"--model", "large", "--line-sim"});
+    if (!mock.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(mockPath));
+        return 1;
+    }
+    const QString device = QString::fromLocal8Bit(mock.readLine()).trimmed();
+    for (int n = 1; n <= 15; ++n)
+        testsupport::mapPort(n, n == 1 ? device : QStringLiteral("/nonexistent/com%1").arg(n));
+
+    comm::RS232Port port;
+    QuietView view;
+    console::LinkEngine engine(console_large::largeLinkModel(), port, view);
+    engine.setConfiguredPort([] { return 1; });
+    engine.start();
+    QElapsedTimer wait;
+    wait.start();
+    while (!engine.isConnected() && wait.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (!engine.isConnected()) {
+        std::fprintf(stderr, "no connection to the mock processor\n");
+        return 1;
+    }
+
+    const double wire = kReads * 7 * kByteSeconds;
+    std::printf("%d CmdRead transactions at 9600 baud; wire time %.3f s\n", kReads, wire);
+    for (int r = 0; r < rounds; ++r) {
+        const double cpu0 = processCpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        int failures = 0;
+        for (int i = 0; i < kReads; ++i) {
+            const int block = i % 3;
+            if (!engine.SendCommand(true, 1, console::CmdRead, block, quint8(i % 12), quint8(i % 40), 0, false))
+                ++failures;
+        }
+        const double wall = double(t.nsecsElapsed()) / 1e9;
+        const double cpu = processCpuSeconds() - cpu0;
+        std::printf("round %d: wall %.3f s = %.3f x wire; cpu %.3f s = %.2f %% of wall; failures %d\n",
+                    r + 1, wall, wall / wire, cpu, 100.0 * cpu / wall, failures);
+    }
+    engine.shutDown();
+    mock.write("quit\n");
+    mock.waitForFinished(2000);
+    return 0;
+}
