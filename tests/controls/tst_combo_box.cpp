@@ -3,6 +3,7 @@
 #include "platform/screen_metrics.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
