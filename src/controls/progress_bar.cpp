@@ -1,0 +1,64 @@
+#include "controls/progress_bar.h"
+
+#include "controls/bgr_colour.h"
+#include "controls/progress_bar_drawing.h"
+
+#include <QPainter>
+
+namespace controls {
+
+namespace {
+constexpr unsigned int kSurfaceBackground = 0xE0E0E0;
+}
+
+C_ProgressBar::C_ProgressBar(QWidget *parent)
+    : CustomControl(parent)
+{
+    // The surface covers every pixel, so Qt need not erase behind it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool C_ProgressBar::setValue(int percent)
+{
+    if (percent < 0)
+        return false;
+    value_ = percent > 100 ? 100 : percent;
+    drawBar();
+    update();
+    markChanged(QStringLiteral("Value"));
+    return true;
+}
+
+void C_ProgressBar::fitSurface()
+{
+    if (surface_.size() == size())
+        return;
+    QImage resized(size(), QImage::Format_RGB32);
+    resized.fill(bgrColour(kSurfaceBackground));
+    if (!surface_.isNull()) {
+        QPainter p(&resized);
+        p.drawImage(0, 0, surface_);
+    }
+    surface_ = resized;
+}
+
+void C_ProgressBar::drawBar()
+{
+    fitSurface();
+    drawProgressBar(surface_, value_);
+}
+
+void C_ProgressBar::resizeEvent(QResizeEvent *event)
+{
+    CustomControl::resizeEvent(event);
+    fitSurface();
+}
+
+void C_ProgressBar::paintEvent(QPaintEvent *)
+{
+    drawBar();
+    QPainter p(this);
+    p.drawImage(0, 0, surface_);
+}
+
+} // namespace controls
