@@ -5,25 +5,31 @@
 
 namespace console {
 
-// The texts a console's link shows and logs.
+// The texts a console's link shows and logs (the large model's by default).
 struct LinkTexts
 {
-    QString notConnected;          // status
-    QString connected;             // status
-    QString typeMismatch;          // status
-    QString replyTimeoutWarning;   // box after a transaction without reply
-    QString watchdogWarning;       // box after a missing heartbeat echo
-    QString sendPrefix;            // log line of a sent frame, before the bytes
-    QString heartbeatLine;         // log line of a heartbeat
-    QString recvPrefix;            // log line of a received byte, before the byte
-    QString connectingPrefix;      // log line of each port opened; empty: none
+    QString notConnected = QStringLiteral("Not connected");             // status
+    QString connected = QStringLiteral("Successful connection");        // status
+    QString typeMismatch = QStringLiteral("Type Mismatch");             // status
+    // Box after a transaction without reply (with a trailing blank) and
+    // after a missing heartbeat echo (without).
+    QString replyTimeoutWarning =
+        QStringLiteral("Target communication and connection timeout, disconnected. ");
+    QString watchdogWarning =
+        QStringLiteral("Target communication and connection timeout, disconnected.");
+    QString sendPrefix = QStringLiteral("Send: ");      // log line of a sent frame, before the bytes
+    QString heartbeatLine = QStringLiteral("Send: FC"); // log line of a heartbeat
+    QString recvPrefix = QStringLiteral("Recv: ");      // log line of a received byte
+    // Log line of each port opened while connecting; empty: none.
+    QString connectingPrefix = QStringLiteral("Connecting to COM");
 };
 
 // Everything in which the two processor models' links differ. One link engine
-// serves both consoles from these descriptions.
+// serves both consoles from these descriptions. The defaults describe the
+// large model; the compact model is told by its differences from it.
 struct LinkModel
 {
-    quint8 modelId = 0;
+    quint8 modelId = 0x82;
 
     // Timer intervals, milliseconds.
     int pollMs = 15;
