@@ -16,6 +16,7 @@ private slots:
     void dragToTopOfPackedFader();
     void scrollOncePerChangedStep();
     void handlerWriteBecomesLastScrollValue();
+    void movesWhileHandlerHasFaderOffAreIgnored();
     void dragEnds_data();
     void dragEnds();
     void fastDragOutrunsHoverButKeepsDragging();
@@ -164,6 +165,35 @@ void TestFaderPointer::handlerWriteBecomesLastScrollValue()
     host.dragTo(53); // 30 itself: the same as the held value
     QCOMPARE(scrolls, 3);
     host.endDrag();
+}
+
+// A console switches the fader off while its frame is sent and pumps events
+// meanwhile: a move that arrives then changes nothing, and the drag goes on
+// with the next move after the fader is back on.
+void TestFaderPointer::movesWhileHandlerHasFaderOffAreIgnored()
+{
+    FaderHost host;
+    QVERIFY(host.ready());
+    C_ScrollBar *f = host.fader;
+    std::vector<int> seen;
+    int valueAfterPumpedMove = -1;
+    connect(f, &C_ScrollBar::Scroll, f, [&] {
+        seen.push_back(f->value());
+        if (seen.size() == 1) {
+            f->setControlEnabled(false);
+            host.dragTo(40);
+            valueAfterPumpedMove = f->value();
+            f->setControlEnabled(true);
+        }
+    });
+
+    host.startDrag();
+    host.dragTo(60);
+    QCOMPARE(valueAfterPumpedMove, 26);
+    QVERIFY(f->knobDragging());
+    host.dragTo(40);
+    host.endDrag();
+    QCOMPARE(seen, (std::vector<int>{26, 38}));
 }
 
 void TestFaderPointer::dragEnds_data()
