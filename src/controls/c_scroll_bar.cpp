@@ -1,5 +1,6 @@
 #include "controls/c_scroll_bar.h"
 
+#include "controls/bgr_colour.h"
 #include "controls/design_settings.h"
 #include "controls/fader_drawing.h"
 #include "controls/fader_geometry.h"
@@ -41,12 +42,6 @@ constexpr int kPackedTipType = 22;
 // Wide enough for the tip frame, until the window places the fader.
 constexpr int kNewWidth = 71;
 
-QColor bgr(unsigned v)
-{
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
-
 QLabel *makeLabel(QWidget *parent, const char *name, qreal points, unsigned colour,
                   const QString &text)
 {
@@ -56,7 +51,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, qreal points, unsigned colo
     font.setPointSizeF(points);
     label->setFont(font);
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, bgr(colour));
+    pal.setColor(QPalette::WindowText, bgrColour(colour));
     label->setPalette(pal);
     label->setTextFormat(Qt::PlainText);
     // The labels are look only: the pointer belongs to the fader beneath.
@@ -83,7 +78,7 @@ C_ScrollBar::C_ScrollBar(QWidget *parent)
     : CustomControl(parent)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, bgr(0x3F3F3D));
+    pal.setColor(QPalette::Window, bgrColour(0x3F3F3D));
     setPalette(pal);
     setAutoFillBackground(true);
     setMouseTracking(true);

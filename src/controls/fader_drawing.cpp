@@ -1,5 +1,7 @@
 #include "controls/fader_drawing.h"
 
+#include "controls/bgr_colour.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
@@ -10,13 +12,6 @@
 namespace controls::fader {
 
 namespace {
-
-// Colours are kept as 0x00BBGGRR, as the console's design gives them.
-QColor bgr(unsigned v)
-{
-    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                  static_cast<int>((v >> 16) & 0xFF));
-}
 
 constexpr unsigned kTickBase = 0x171A1F; // red rises by 4 a tick upwards
 constexpr unsigned kGroove = 0x171A1F;
@@ -43,7 +38,7 @@ void line(QPainter &p, QPoint a, QPoint b, int width, unsigned colour)
         const int bottom = width == 1 ? b.y() - 1 : b.y();
         r = QRect(QPoint(a.x() - before, a.y()), QPoint(a.x() - before + width - 1, bottom));
     }
-    p.fillRect(r, bgr(colour));
+    p.fillRect(r, bgrColour(colour));
 }
 
 } // namespace
