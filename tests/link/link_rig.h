@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -124,6 +125,48 @@ inline QStringList logLines()
 {
     return comm::CommLog::instance().text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
 }
+
+// When the first heartbeat at or after `sinceUs` reached the processor
+// (mock clock, microseconds); 0 when none did.
+inline qint64 firstHeartbeatSinceUs(const mock::MockProcessor &proc, qint64 sinceUs)
+{
+    for (const auto &e : proc.received())
+        if (e.bytes == QByteArray("\xFC", 1) && e.atUs >= sinceUs)
+            return e.atUs;
+    return 0;
+}
+
+// Ticks every 20 ms while it lives, to see how long the window thread went
+// without dispatching anything.
+class TickGaps
+{
+public:
+    TickGaps()
+    {
+        clock_.start();
+        ticker_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] { ticks_ << clock_.elapsed(); });
+        ticker_.start(20);
+    }
+    qint64 elapsed() const { return clock_.elapsed(); }
+    // Stops ticking; the longest stretch without a tick, counted from the start.
+    qint64 stopLongestGap()
+    {
+        ticker_.stop();
+        qint64 longest = 0;
+        qint64 previous = 0;
+        for (qint64 t : ticks_) {
+            longest = qMax(longest, t - previous);
+            previous = t;
+        }
+        return longest;
+    }
+
+private:
+    QElapsedTimer clock_;
+    QTimer ticker_;
+    QList<qint64> ticks_;
+};
 
 // Runs `action` from the event loop after `ms`, i.e. inside whatever wait
 // is running then.

@@ -2,11 +2,11 @@
 // the receive dispatcher's rules, connecting, heartbeat and watchdog.
 
 #include "link_rig.h"
+#include "support/cpu_time.h"
 #include "support/isolation.h"
 
 #include <QSignalSpy>
 
-#include <sys/resource.h>
 
 using namespace console;
 using linkrig::Model;
@@ -16,20 +16,6 @@ using linkrig::later;
 using mock::MockProcessor;
 
 Q_DECLARE_METATYPE(linkrig::Model)
-
-namespace {
-
-qint64 msSince(const QElapsedTimer &t) { return t.elapsed(); }
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-} // namespace
 
 class TestLinkEngine : public QObject
 {
@@ -286,7 +272,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(rig.engine.SendCommand(false, 0, CmdSet, BlockMusic, 0, 1, 3, false));
-        QVERIFY2(msSince(t) >= 190, qPrintable(QString::number(msSince(t))));
+        QVERIFY2(t.elapsed() >= 190, qPrintable(QString::number(t.elapsed())));
         QVERIFY(rig.view.warnings.isEmpty());
     }
 
@@ -351,13 +337,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.view.warnings.isEmpty(), 3000);
         QCOMPARE(rig.view.warnings, QStringList{rig.engine.model().texts.watchdogWarning});
         QVERIFY(downWhenShown);
-        qint64 firstUnanswered = 0;
-        for (const auto &e : proc.received())
-            if (e.bytes == QByteArray("\xFC", 1) && e.atUs >= since) {
-                firstUnanswered = e.atUs;
-                break;
-            }
-        const qint64 after = (shownAt - firstUnanswered) / 1000;
+        const qint64 after = (shownAt - linkrig::firstHeartbeatSinceUs(proc, since)) / 1000;
         const int watchdog = rig.engine.model().watchdogMs;
         QVERIFY2(after >= watchdog - 20 && after < watchdog + 150, qPrintable(QString::number(after)));
 
@@ -407,7 +387,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(!rig.engine.SendCommand(false, 0, CmdSet, BlockVolume, 0, 1, 30, false));
-        const qint64 took = msSince(t);
+        const qint64 took = t.elapsed();
         const int timeout = rig.engine.model().replyTimeoutMs;
         QVERIFY2(took >= timeout - 10 && took < timeout + 150, qPrintable(QString::number(took)));
         QCOMPARE(rig.view.warnings, QStringList{rig.engine.model().texts.replyTimeoutWarning});
@@ -508,20 +488,10 @@ private slots:
         Rig rig(linkrig::fastModel(model));
         rig.addProcessor(1, linkrig::modelByte(model));
         QVERIFY(rig.connect());
-        QList<qint64> ticks;
-        QElapsedTimer t;
-        t.start();
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { ticks << t.elapsed(); });
-        ticker.start(20);
+        linkrig::TickGaps ticks;
         QVERIFY(rig.engine.SendCommand(false, 0, CmdSet, BlockMute, 0, 0, quint8(value), true));
-        const qint64 took = t.elapsed();
-        ticker.stop();
-        ticks.prepend(0);
-        qint64 longestGap = 0;
-        for (int i = 1; i < ticks.size(); ++i)
-            longestGap = qMax(longestGap, ticks[i] - ticks[i - 1]);
+        const qint64 took = ticks.elapsed();
+        const qint64 longestGap = ticks.stopLongestGap();
         if (pauses) {
             // The ack came during the sleep: the wait ends at once after it.
             QVERIFY2(took >= 1500 && took < 1700, qPrintable(QString::number(took)));
@@ -542,25 +512,16 @@ private slots:
         MockProcessor &proc = rig.addProcessor(1, linkrig::modelByte(model));
         QVERIFY(rig.connect());
         proc.setAcknowledge(false);
-        QList<qint64> ticks;
-        QElapsedTimer t;
-        t.start();
-        QTimer ticker;
-        ticker.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&ticker, &QTimer::timeout, [&] { ticks << t.elapsed(); });
-        ticker.start(20);
+        linkrig::TickGaps ticks;
         const bool large = model == Model::Large;
         const bool ok = rig.engine.SendCommand(false, 0, CmdCommit, 0, 0, 0, 0, large);
-        const qint64 took = t.elapsed();
-        ticker.stop();
+        const qint64 took = ticks.elapsed();
+        const qint64 longestGap = ticks.stopLongestGap();
         QCOMPARE(proc.frames().last().bytes, frame(0xEF, 0, 0, 0, 0));
         if (large) {
             QVERIFY(ok);
             QVERIFY(rig.view.warnings.isEmpty());
             QVERIFY2(took >= 5000 && took < 5300, qPrintable(QString::number(took)));
-            qint64 longestGap = 0;
-            for (int i = 1; i < ticks.size(); ++i)
-                longestGap = qMax(longestGap, ticks[i] - ticks[i - 1]);
             QVERIFY2(longestGap >= 450 && longestGap < 700, qPrintable(QString::number(longestGap)));
         } else {
             QVERIFY(!ok);
@@ -575,12 +536,12 @@ private slots:
         Rig rig(linkrig::fastModel(Model::Large));
         MockProcessor &proc = rig.addProcessor(1, 0x82);
         QVERIFY(rig.connect());
-        const double cpu0 = cpuSeconds();
+        const double cpu0 = testsupport::processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         proc.hangUp();
         QTRY_VERIFY_WITH_TIMEOUT(!rig.view.warnings.isEmpty(), 3000);
-        const double cpu = cpuSeconds() - cpu0;
+        const double cpu = testsupport::processCpuSeconds() - cpu0;
         QVERIFY2(cpu < 0.25 * double(wall.elapsed()) / 1000.0 + 0.05, qPrintable(QString::number(cpu)));
         QCOMPARE(rig.view.warnings, QStringList{rig.engine.model().texts.watchdogWarning});
         QVERIFY(!rig.engine.isConnected());

@@ -65,12 +65,7 @@ private slots:
         const qint64 echoOff = MockProcessor::nowUs() / 1000;
         QTRY_VERIFY_WITH_TIMEOUT(!rig.view.warnings.isEmpty(), 9000);
         const qint64 warnedAt = MockProcessor::nowUs() / 1000;
-        qint64 firstUnanswered = 0;
-        for (qint64 b : stamps(proc, QByteArray("\xFC", 1)))
-            if (b >= echoOff) {
-                firstUnanswered = b;
-                break;
-            }
+        const qint64 firstUnanswered = linkrig::firstHeartbeatSinceUs(proc, echoOff * 1000) / 1000;
         VERIFY_NEAR(warnedAt - firstUnanswered, 6500);
 
         // Both ports silent: an attempt is two probes, then 2000 ms to the next.
@@ -107,12 +102,7 @@ private slots:
         const qint64 echoOff = MockProcessor::nowUs() / 1000;
         QTRY_VERIFY_WITH_TIMEOUT(!rig.view.warnings.isEmpty(), 9000);
         const qint64 warnedAt = MockProcessor::nowUs() / 1000;
-        qint64 firstUnanswered = 0;
-        for (qint64 b : stamps(proc, QByteArray("\xFC", 1)))
-            if (b >= echoOff) {
-                firstUnanswered = b;
-                break;
-            }
+        const qint64 firstUnanswered = linkrig::firstHeartbeatSinceUs(proc, echoOff * 1000) / 1000;
         VERIFY_NEAR(warnedAt - firstUnanswered, 4000);
         QCOMPARE(rig.view.warnings, QStringList{model.texts.watchdogWarning});
     }

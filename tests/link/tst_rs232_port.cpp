@@ -1,4 +1,5 @@
 #include "link/rs232_port.h"
+#include "support/cpu_time.h"
 #include "support/isolation.h"
 #include "support/pty_pair.h"
 
@@ -6,7 +7,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <termios.h>
 
 using comm::RS232Port;
@@ -23,12 +23,11 @@ bool waitForWaiting(RS232Port &port, int count)
     }, 2000);
 }
 
-double cpuSeconds()
+// Opens the pty's slave as COM<n> and configures the line.
+bool openConfigured(RS232Port &port, const PtyPair &pty, int n)
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    testsupport::mapPort(n, pty.slavePath());
+    return port.CommOpen(QString::number(n)) && port.CommConfigure(9600, 8);
 }
 
 } // namespace
@@ -137,10 +136,8 @@ private slots:
         if (bool(t.c_cflag & CRTSCTS) != rtscts)
             QSKIP("this terminal driver does not keep CRTSCTS");
 
-        testsupport::mapPort(4, pty.slavePath());
         RS232Port port;
-        QVERIFY(port.CommOpen("4"));
-        QVERIFY(port.CommConfigure(9600, 8));
+        QVERIFY(openConfigured(port, pty, 4));
         tcgetattr(pty.slaveFd(), &t);
         QCOMPARE(bool(t.c_cflag & CRTSCTS), rtscts);
     }
@@ -150,10 +147,8 @@ private slots:
     void bytesTravelUnchanged()
     {
         PtyPair pty;
-        testsupport::mapPort(3, pty.slavePath());
         RS232Port port;
-        QVERIFY(port.CommOpen("3"));
-        QVERIFY(port.CommConfigure(9600, 8));
+        QVERIFY(openConfigured(port, pty, 3));
 
         QByteArray all;
         for (int b = 0; b < 256; ++b)
@@ -177,10 +172,8 @@ private slots:
     void readsAtMostHundredPerPoll()
     {
         PtyPair pty;
-        testsupport::mapPort(3, pty.slavePath());
         RS232Port port;
-        QVERIFY(port.CommOpen("3"));
-        QVERIFY(port.CommConfigure(9600, 8));
+        QVERIFY(openConfigured(port, pty, 3));
         QByteArray sent;
         for (int i = 0; i < 250; ++i)
             sent.append(static_cast<char>(i));
@@ -207,10 +200,8 @@ private slots:
     void signalsArrivalOnceUntilRead()
     {
         PtyPair pty;
-        testsupport::mapPort(3, pty.slavePath());
         RS232Port port;
-        QVERIFY(port.CommOpen("3"));
-        QVERIFY(port.CommConfigure(9600, 8));
+        QVERIFY(openConfigured(port, pty, 3));
         QSignalSpy ready(&port, &RS232Port::readyRead);
         pty.writeMaster("\x33");
         QVERIFY(ready.wait(1000));
@@ -227,17 +218,15 @@ private slots:
     void hangUpNeitherSpinsNorCrashes()
     {
         PtyPair pty;
-        testsupport::mapPort(3, pty.slavePath());
         pty.closeSlave();
         RS232Port port;
-        QVERIFY(port.CommOpen("3"));
-        QVERIFY(port.CommConfigure(9600, 8));
+        QVERIFY(openConfigured(port, pty, 3));
         pty.hangUp();
-        const double before = cpuSeconds();
+        const double before = testsupport::processCpuSeconds();
         QElapsedTimer wall;
         wall.start();
         QTest::qWait(300);
-        const double cpu = cpuSeconds() - before;
+        const double cpu = testsupport::processCpuSeconds() - before;
         QVERIFY2(cpu < 0.1 * static_cast<double>(wall.elapsed()) / 1000.0 + 0.02,
                  qPrintable(QString("cpu %1 s").arg(cpu)));
         port.CommRxCount();
