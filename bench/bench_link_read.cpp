@@ -8,6 +8,7 @@
 #include "console_common/link_view.h"
 #include "console_large/large_link_model.h"
 #include "link/rs232_port.h"
+#include "support/cpu_time.h"
 #include "support/isolation.h"
 #include "support/pty_pair.h"
 
@@ -17,7 +18,6 @@
 #include <QProcess>
 
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -29,13 +29,6 @@ public:
     void setProgress(int) override {}
     void resetKeyShift() override {}
 };
-
-double processCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 constexpr int kReads = 371;
 constexpr double kByteSeconds = 10.0 / 9600.0;
@@ -79,7 +72,7 @@ int main(int argc, char *argv[])
     const double wire = kReads * 7 * kByteSeconds;
     std::printf("%d CmdRead transactions at 9600 baud; wire time %.3f s\n", kReads, wire);
     for (int r = 0; r < rounds; ++r) {
-        const double cpu0 = processCpuSeconds();
+        const double cpu0 = testsupport::processCpuSeconds();
         QElapsedTimer t;
         t.start();
         int failures = 0;
@@ -89,7 +82,7 @@ int main(int argc, char *argv[])
                 ++failures;
         }
         const double wall = double(t.nsecsElapsed()) / 1e9;
-        const double cpu = processCpuSeconds() - cpu0;
+        const double cpu = testsupport::processCpuSeconds() - cpu0;
         std::printf("round %d: wall %.3f s = %.3f x wire; cpu %.3f s = %.2f %% of wall; failures %d\n",
                     r + 1, wall, wall / wire, cpu, 100.0 * cpu / wall, failures);
     }
