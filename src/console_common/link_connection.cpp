@@ -33,6 +33,7 @@ LinkEngine::~LinkEngine() = default;
 
 void LinkEngine::start()
 {
+    shutDown_ = false;
     timer2_.setEnabled(true);
     timer3_.setEnabled(true);
     commConnect_.setEnabled(true);
@@ -40,6 +41,8 @@ void LinkEngine::start()
 
 void LinkEngine::shutDown()
 {
+    // Every wait ends and its transaction returns false without a word.
+    shutDown_ = true;
     timer2_.setEnabled(false);
     timer3_.setEnabled(false);
     timer4_.setEnabled(false);
@@ -71,7 +74,8 @@ void LinkEngine::onCommConnect()
     commConnect_.setInterval(model_.connectMs);
     if (!state_.Connected)
         ConnectDevice();
-    commConnect_.setEnabled(true);
+    if (!shutDown_)
+        commConnect_.setEnabled(true);
 }
 
 bool LinkEngine::ConnectDevice()
@@ -88,6 +92,8 @@ bool LinkEngine::ConnectDevice()
                 state_.Probing = true;
                 const bool answered =
                     SendCommand(true, 1, CmdIdentify, BlockMusic, 0, 0, model_.modelId, false);
+                if (shutDown_)
+                    return false;
                 if (answered && reply(0) == model_.modelId) {
                     state_.Connected = true;
                     view_.setStatus(texts.connected);

@@ -38,8 +38,10 @@ public:
     // Switches on the receive poll and the heartbeat, then the connect
     // attempts (the first one connectFirstMs later).
     void start();
-    // Closes the port and stops every timer (the console's unload).
+    // Closes the port, stops every timer and ends every wait: a waiting
+    // transaction returns false and shows nothing (the console's unload).
     void shutDown();
+    bool isShutDown() const { return shutDown_; }
 
     // Runs once a processor was identified (pushes presets, reads settings).
     void setSyncDevice(std::function<bool()> sync) { syncDevice_ = std::move(sync); }
@@ -106,6 +108,7 @@ private:
     quint64 session_ = 0;              // bumped whenever the port opens or closes
     quint64 failedSession_ = 0;        // a transaction timed out on this session; the link is going down
     bool polling_ = false;
+    bool shutDown_ = false;
 };
 
 } // namespace console

@@ -31,7 +31,9 @@ bool LinkEngine::holdUntilLineFree()
     };
     if (!lineBusy())
         return true;
-    platform::pumpUntil([&] { return !lineBusy(); });
+    platform::pumpUntil([&] { return !lineBusy() || shutDown_; });
+    if (shutDown_)
+        return false;
     // The line came free because the link is going down: send nothing.
     const bool linkLost = failedSession_ == session_ || !port_.isOpen()
                           || (!state_.Connected && !state_.Probing);
@@ -41,7 +43,7 @@ bool LinkEngine::holdUntilLineFree()
 bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, int block,
                              quint8 slot, quint8 address, quint8 value, bool pauseFlag)
 {
-    if (!holdUntilLineFree())
+    if (shutDown_ || !holdUntilLineFree())
         return false;
 
     Transaction tx(session_, state_.Probing);
@@ -93,7 +95,7 @@ bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, i
             std::copy_n(tx.reply.begin(), replyLength, state_.ReplyBuffer.begin());
         return true;
     }
-    if (tx.probing)
+    if (tx.probing || shutDown_)
         return false;
 
     view_.setStatus(model_.texts.notConnected);
@@ -117,7 +119,7 @@ bool LinkEngine::WaitReply(Transaction &tx)
     if (!tx.awaiting)
         return tx.ok;   // answered during the pause after the frame
     tx.timeOuter.setEnabled(true);
-    platform::pumpUntil([&tx] { return !tx.awaiting; });
+    platform::pumpUntil([this, &tx] { return !tx.awaiting || shutDown_; });
     return tx.ok;
 }
 

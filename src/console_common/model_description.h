@@ -227,6 +227,13 @@ struct HeaderStrip
     QStringList titles;
 };
 
+// A switch or option button and the Value the full reset gives it.
+struct SwitchDefault
+{
+    ControlRef control;
+    bool value = false;
+};
+
 struct WindowDesign
 {
     QString caption;
@@ -243,6 +250,10 @@ struct WindowDesign
     FramePages effectPages;      // index = effect kind
     QString lockNote;            // shown while a locked effect preset is current; "" for none
     QString initialLogText;
+    // The full reset's switches and selectors, in this order.
+    std::vector<SwitchDefault> panelDefaults;
+    QString exitQuestion;        // asked on every close request
+    bool portChooserKey = false; // "c" opens the port chooser
 };
 
 struct ModelDescription

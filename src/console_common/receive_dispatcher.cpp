@@ -13,7 +13,8 @@ void LinkEngine::onTimer2()
 {
     timer2_.setEnabled(false);
     pollReceive();
-    timer2_.setEnabled(true);
+    if (!shutDown_)
+        timer2_.setEnabled(true);
 }
 
 // The port's arrival notice runs the same poll at once, so a reply ends its

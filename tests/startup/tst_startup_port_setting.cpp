@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 class TestStartupPortSetting : public QObject
@@ -20,8 +21,13 @@ private slots:
 
     void cleanup()
     {
+        // A console owns tool windows of its own (its lists' drop-downs):
+        // deleting it deletes them, so each is deleted only while it lives.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            windows << w;
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
     }
 
     void readsUserCommPort_data()
