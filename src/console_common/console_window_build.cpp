@@ -57,7 +57,12 @@ void ConsoleWindow::createControls()
         if (d.kind == ControlKind::Frame)
             continue;
         QWidget *parent = d.frame.isEmpty() ? static_cast<QWidget *>(this) : control(single(d.frame));
-        controls_[d.control.name()] = createControl(d, parent ? parent : this);
+        QWidget *w = createControl(d, parent ? parent : this);
+        // A picture sized in pixels is a side panel, part of the background:
+        // every other control lies over it.
+        if (d.kind == ControlKind::Picture && d.sizeInPixels)
+            w->lower();
+        controls_[d.control.name()] = w;
     }
     for (const HeaderStrip &s : design.strips) {
         if (auto *p = qobject_cast<PictureBox *>(control(single(s.name))))
