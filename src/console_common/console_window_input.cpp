@@ -26,7 +26,8 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         // A key a control refused travels on to its parents: act on it once.
         const bool travelling = key == lastKey_ && key->timestamp() == lastKeyTime_
-                                && lastKeyReceiver_ && w->isAncestorOf(lastKeyReceiver_);
+                                && lastKeyReceiver_ && w != lastKeyReceiver_
+                                && w->isAncestorOf(lastKeyReceiver_);
         lastKey_ = key;
         lastKeyTime_ = key->timestamp();
         lastKeyReceiver_ = w;
