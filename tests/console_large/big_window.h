@@ -17,16 +17,22 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <memory>
 
 namespace bigwindow {
 
 struct Fixture
 {
-    explicit Fixture(const console::LinkModel &link = console_large::largeLinkModel())
+    // mapPorts runs after every port was pointed nowhere, to map some.
+    explicit Fixture(const console::LinkModel &link = console_large::largeLinkModel(),
+                     const std::function<void()> &mapPorts = {})
     {
         for (int n = 1; n <= 15; ++n)
             testsupport::mapPort(n, QStringLiteral("/nonexistent/com%1").arg(n));
+        if (mapPorts)
+            mapPorts();
         comm::programState().userCommPort = 0;
         comm::CommLog::instance().replace(QStringLiteral("earlier text"));
         window = std::make_unique<console_large::MainFrm_Big>(port, link);
