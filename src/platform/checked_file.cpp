@@ -73,15 +73,12 @@ bool replaceFileChecked(const QString &path, const QByteArray &bytes)
 {
     // Buffered, QSaveFile would hold a small file in memory and ignore the
     // write that fails inside commit(), renaming a short file over the old.
+    // Unbuffered, every write reaches the file at once and reports its
+    // failure here; commit() then syncs the file and renames it.
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (out.write(bytes) != bytes.size() || !out.flush()) {
-        out.cancelWriting();
-        return false;
-    }
-    // commit() syncs too but ignores the result; a full disk may only show here.
-    if (::fdatasync(out.handle()) != 0 && errno != EINVAL) {
         out.cancelWriting();
         return false;
     }

@@ -12,8 +12,8 @@ namespace platform {
 bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes);
 
 // Replaces the file by bytes in one step: a temporary file in the same
-// folder, written unbuffered and synced, then renamed over the old one.
-// Unless every byte was written and synced without error, the temporary file
+// folder, written unbuffered, synced and renamed over the old one.
+// Unless every byte was written without error, the temporary file
 // is dropped and the old file stays as it was. The folder must exist.
 bool replaceFileChecked(const QString &path, const QByteArray &bytes);
 
