@@ -198,11 +198,15 @@ private slots:
     // On a nearly full disk the write fails, says so, and keeps the old file.
     void failedSettingsWriteKeepsOldFile()
     {
-        const QByteArray before = "[Ports]\nCOM3=/dev/ttyUSB0\n\n[Settings]\nUserCommPort=7\n";
+        QByteArray before = "[Ports]\n";
+        for (int n = 1; n <= 15; ++n)
+            before += QStringLiteral("COM%1=/dev/serial/by-path/port%1\n").arg(n).toUtf8();
+        before += "\n[Settings]\nUserCommPort=7\n";
         putFile(settingsFile(), before);
         bool written = true;
         {
-            FileSizeLimit limit(16);
+            // Room for small files (a lock file, say), not for the settings.
+            FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
             written = platform::settings().write("NOX-7400PE", "Settings", "UserCommPort", "3");
         }
         QVERIFY(!written);
