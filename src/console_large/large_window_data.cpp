@@ -198,7 +198,8 @@ void addControls(console::WindowDesign &w)
         c.push_back(f);
     }
 
-    ControlDesign saveMode = control(console::single(QStringLiteral("Check1")), ControlKind::Option,
+    // SAVEMODE is a picture button: its true look reads Auto, its false look Manual.
+    ControlDesign saveMode = control(console::single(QStringLiteral("Check1")), ControlKind::OptionEx,
                                      8940, 9000, 660, 300);
     saveMode.buttonIndex = 18;
     c.push_back(saveMode);
