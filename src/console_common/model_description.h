@@ -245,6 +245,13 @@ struct WindowDesign
     QString initialLogText;
 };
 
+// A value a control takes, as its Value property.
+struct ControlSetting
+{
+    ControlRef control;
+    bool value = false;
+};
+
 struct ModelDescription
 {
     QString modelName;
@@ -253,6 +260,9 @@ struct ModelDescription
     EffectDescription effect;
     GroupDescription groups;     // count 0: no group mode
     bool hasSaveMode = false;
+    // The input select and the switches as the full reset leaves them, in
+    // the order it sets them (logical values, whatever a switch pictures).
+    std::vector<ControlSetting> resetSettings;
     PresetLists lists;
     StartPanelDescription startPanel;
     WindowDesign window;
