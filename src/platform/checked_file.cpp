@@ -4,7 +4,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
