@@ -29,10 +29,24 @@ namespace console {
 
 ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
                              comm::RS232Port &port, QWidget *parent)
+    : ConsoleWindow(model, linkModel, std::unique_ptr<comm::RS232Port>(), &port, parent)
+{
+}
+
+ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                             std::unique_ptr<comm::RS232Port> ownPort, QWidget *parent)
+    : ConsoleWindow(model, linkModel, std::move(ownPort), nullptr, parent)
+{
+}
+
+ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                             std::unique_ptr<comm::RS232Port> ownPort, comm::RS232Port *port,
+                             QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , model_(model)
-    , port_(port)
+    , ownPort_(std::move(ownPort))
+    , port_(port ? *port : *ownPort_)
     , tables_(model)
     , startPanel_(model.startPanel)
 {
@@ -71,6 +85,8 @@ ConsoleWindow::~ConsoleWindow()
 {
     qApp->removeEventFilter(this);
     engine_->shutDown();
+    // The engine and the controls go before a port the window owns.
+    engine_.reset();
 }
 
 QWidget *ConsoleWindow::control(const ControlRef &ref) const
@@ -227,7 +243,7 @@ void ConsoleWindow::LoadDefaults(bool effectOnly)
     ShowPresetValues();
     if (effectOnly)
         return;
-    for (const SwitchDefault &d : model_.window.panelDefaults) {
+    for (const ControlSetting &d : model_.resetSettings) {
         QWidget *w = control(d.control);
         if (auto *s = qobject_cast<controls::C_FlagBar *>(w))
             s->setValue(d.value);
@@ -322,11 +338,25 @@ void ConsoleWindow::resetKeyShift()
         middle->setValue(true);
 }
 
+void ConsoleWindow::setBackgroundPicture(const QPixmap &picture)
+{
+    background_ = picture;
+    update();
+}
+
+void ConsoleWindow::setPicture(const QString &name, const QPixmap &picture)
+{
+    if (auto *p = qobject_cast<PictureBox *>(control(single(name))))
+        p->setPixmap(picture);
+}
+
 void ConsoleWindow::paintEvent(QPaintEvent *)
 {
-    // Until the background photograph is in: a plain dark face.
+    // The photograph over the white back colour.
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x30, 0x30, 0x32));
+    p.fillRect(rect(), Qt::white);
+    if (!background_.isNull())
+        p.drawPixmap(0, 0, background_);
 }
 
 } // namespace console

@@ -7,6 +7,7 @@
 #include "console_common/page_layout.h"
 #include "console_common/start_panel.h"
 
+#include <QPixmap>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -47,8 +48,12 @@ class ConsoleWindow : public QWidget, public LinkView
 {
     Q_OBJECT
 public:
+    // On a serial port the caller keeps (tests run consoles on ports of
+    // their own), or on one the window owns.
     ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
                   comm::RS232Port &port, QWidget *parent = nullptr);
+    ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                  std::unique_ptr<comm::RS232Port> ownPort, QWidget *parent = nullptr);
     ~ConsoleWindow() override;
 
     const ModelDescription &model() const { return model_; }
@@ -117,6 +122,11 @@ public:
     bool isDragging() const { return dragActive_; }
 
 protected:
+    // The photograph behind the controls (look only).
+    void setBackgroundPicture(const QPixmap &picture);
+    // A look-only picture of the design (a header strip or a side panel).
+    void setPicture(const QString &name, const QPixmap &picture);
+
     // The load's shared steps, for each console's load to call in its order.
     bool fillAddresses();
     void turnFaderTitlesOff();
@@ -133,6 +143,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                  std::unique_ptr<comm::RS232Port> ownPort, comm::RS232Port *port, QWidget *parent);
     void createControls();
     QWidget *createControl(const ControlDesign &d, QWidget *parent);
     void applySettings(const ControlDesign &d, QWidget *w);
@@ -147,6 +159,7 @@ private:
     controls::C_ComboBox *comboBox(const char *name) const;
 
     const ModelDescription &model_;
+    std::unique_ptr<comm::RS232Port> ownPort_; // before port_, which may name it
     comm::RS232Port &port_;
     ConsoleTables tables_;
     StartPanel startPanel_;
@@ -163,6 +176,7 @@ private:
     QPointer<QWidget> lastKeyReceiver_;
     quint64 lastKeyTime_ = 0;
 
+    QPixmap background_;
     bool asking_ = false;    // the exit question is open
     bool unloaded_ = false;
 };

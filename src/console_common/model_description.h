@@ -227,13 +227,6 @@ struct HeaderStrip
     QStringList titles;
 };
 
-// A switch or option button and the Value the full reset gives it.
-struct SwitchDefault
-{
-    ControlRef control;
-    bool value = false;
-};
-
 struct WindowDesign
 {
     QString caption;
@@ -250,10 +243,15 @@ struct WindowDesign
     FramePages effectPages;      // index = effect kind
     QString lockNote;            // shown while a locked effect preset is current; "" for none
     QString initialLogText;
-    // The full reset's switches and selectors, in this order.
-    std::vector<SwitchDefault> panelDefaults;
     QString exitQuestion;        // asked on every close request
     bool portChooserKey = false; // "c" opens the port chooser
+};
+
+// A value a control takes, as its Value property.
+struct ControlSetting
+{
+    ControlRef control;
+    bool value = false;
 };
 
 struct ModelDescription
@@ -264,6 +262,9 @@ struct ModelDescription
     EffectDescription effect;
     GroupDescription groups;     // count 0: no group mode
     bool hasSaveMode = false;
+    // The input select and the switches as the full reset leaves them, in
+    // the order it sets them (logical values, whatever a switch pictures).
+    std::vector<ControlSetting> resetSettings;
     PresetLists lists;
     StartPanelDescription startPanel;
     WindowDesign window;

@@ -25,7 +25,7 @@ void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     if (!pixmap_.isNull()) {
-        p.drawPixmap(rect(), pixmap_);
+        p.drawPixmap(0, 0, pixmap_);
         return;
     }
     p.fillRect(rect(), QColor(0x2A, 0x2A, 0x2A));

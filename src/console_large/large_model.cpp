@@ -20,6 +20,18 @@ console::ModelDescription build()
     m.groups.firstEffPreset = 8;
     m.groups.buttonTops = QStringLiteral("100,1335,2610,3900,5160,6430");
     m.hasSaveMode = true;
+    // Input BGM; EX on, FBX off, SAVEMODE Auto, MUTE and LOCK off.
+    m.resetSettings = {
+        {console::element(QStringLiteral("C_OptionEx2"), 0), false},
+        {console::element(QStringLiteral("C_OptionEx2"), 1), true},
+        {console::element(QStringLiteral("C_OptionEx2"), 2), false},
+        {console::element(QStringLiteral("C_OptionEx2"), 3), false},
+        {console::single(QStringLiteral("C_FlagBar1")), true},
+        {console::single(QStringLiteral("C_FlagBar4")), false},
+        {console::single(QStringLiteral("Check1")), true},
+        {console::element(QStringLiteral("C_OptionEx3"), 0), false},
+        {console::element(QStringLiteral("C_OptionEx3"), 1), false},
+    };
     for (int n = 1; n <= 6; ++n) {
         m.lists.music.push_back({QStringLiteral("MUSIC%1").arg(n), n - 1});
         m.lists.mic.push_back({QStringLiteral("MIC%1").arg(n), n - 1});

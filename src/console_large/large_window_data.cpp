@@ -198,6 +198,7 @@ void addControls(console::WindowDesign &w)
         c.push_back(f);
     }
 
+    // SAVEMODE is a picture button: its true look reads Auto, its false look Manual.
     ControlDesign saveMode = control(console::single(QStringLiteral("Check1")), ControlKind::OptionEx,
                                      8940, 9000, 660, 300);
     saveMode.buttonIndex = 18;
@@ -320,14 +321,6 @@ console::WindowDesign largeWindowDesign()
     w.micHeaderText = kMicHeader;
     addPages(w);
     w.initialLogText = QStringLiteral("Double-click the empty display can be stretched or wide");
-    // Input 1 chosen, EX on, FBX off, SAVEMODE on, MUTE and LOCK off.
-    const auto el = [](const char *array, int i) { return console::element(QString::fromLatin1(array), i); };
-    const auto one = [](const char *name) { return console::single(QString::fromLatin1(name)); };
-    w.panelDefaults = {{el("C_OptionEx2", 0), false}, {el("C_OptionEx2", 1), true},
-                       {el("C_OptionEx2", 2), false}, {el("C_OptionEx2", 3), false},
-                       {one("C_FlagBar1"), true},     {one("C_FlagBar4"), false},
-                       {one("Check1"), true},         {el("C_OptionEx3", 0), false},
-                       {el("C_OptionEx3", 1), false}};
     w.exitQuestion = QStringLiteral("You sure you want to exit the application ?");
     w.portChooserKey = true;
     return w;

@@ -14,8 +14,8 @@ class MainFrm_Big : public console::ConsoleWindow
 {
     Q_OBJECT
 public:
-    // The window uses the given serial port and link; the program passes the
-    // shared port and the large model's link.
+    // The window on the given serial port and link (tests); the program's
+    // window owns its port and uses the large model's link.
     explicit MainFrm_Big(comm::RS232Port &port, const console::LinkModel &linkModel,
                          QWidget *parent = nullptr);
     explicit MainFrm_Big(QWidget *parent = nullptr);
@@ -24,6 +24,8 @@ public:
     const QStringList &GroupButtonTops() const { return groupButtonTops_; }
 
 private:
+    void init();
+    void showPictures();
     void load();
 
     QStringList groupButtonTops_;

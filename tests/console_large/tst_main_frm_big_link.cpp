@@ -55,15 +55,16 @@ private slots:
         QCOMPARE(f.window->Label4()->text(), QStringLiteral("Successful connection"));
 
         // Idle while connected: the heartbeat and the receive poll cost
-        // next to nothing.
-        const double cpuBefore = testsupport::processCpuSeconds();
+        // next to nothing. The window thread's time: the mock processor
+        // answers from a thread of this process.
+        const double cpuBefore = testsupport::threadCpuSeconds();
         QElapsedTimer clock;
         clock.start();
         // A plain event loop: QTest::qWait would wake every few milliseconds.
         QEventLoop idle;
         QTimer::singleShot(3000, &idle, &QEventLoop::quit);
         idle.exec();
-        const double share = (testsupport::processCpuSeconds() - cpuBefore) / (clock.elapsed() / 1000.0);
+        const double share = (testsupport::threadCpuSeconds() - cpuBefore) / (clock.elapsed() / 1000.0);
         qInfo("idle CPU while connected: %.2f %%", share * 100);
         QVERIFY2(share < 0.01, qPrintable(QString::number(share * 100) + " %"));
         QVERIFY(f.window->engine().isConnected());
