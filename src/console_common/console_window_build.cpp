@@ -64,9 +64,12 @@ void ConsoleWindow::createControls()
             w->lower();
         controls_[d.control.name()] = w;
     }
+    // Header strips lie over the faders below them, whichever was made first.
     for (const HeaderStrip &s : design.strips) {
-        if (auto *p = qobject_cast<PictureBox *>(control(single(s.name))))
+        if (auto *p = qobject_cast<PictureBox *>(control(single(s.name)))) {
             p->setTitles(s.titles);
+            p->raise();
+        }
     }
 }
 
