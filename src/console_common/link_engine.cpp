@@ -60,8 +60,7 @@ void LinkEngine::shutDown()
 void LinkEngine::abortTransactions()
 {
     const auto abort = [](Transaction &tx) {
-        tx.timeOuter.setEnabled(false);
-        tx.holdLimit.setEnabled(false);
+        tx.stopTimers();
         if (!tx.ended())
             tx.end = Transaction::End::Aborted;
     };

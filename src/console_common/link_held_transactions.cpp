@@ -23,24 +23,24 @@ bool LinkEngine::transactionPending() const
 void LinkEngine::hold(Transaction &tx)
 {
     held_.push_back(&tx);
-    connect(&tx.holdLimit, &platform::WindowTimer::tick, this, [this, &tx] {
+    tx.holdLimit.emplace(model_.holdLimitMs());
+    connect(&*tx.holdLimit, &platform::WindowTimer::tick, this, [this, &tx] {
         // The line did not move on in time: most likely a handler nested in
         // the pause of the frame ahead keeps that pause from ending.
-        tx.holdLimit.setEnabled(false);
+        tx.holdLimit->setEnabled(false);
         if (tx.ended())
             return;
         tx.end = Transaction::End::GaveUp;
         forget(tx);
     });
-    tx.holdLimit.setInterval(model_.holdLimitMs());
-    tx.holdLimit.setEnabled(true);
+    tx.holdLimit->setEnabled(true);
 }
 
 void LinkEngine::restartHoldLimits()
 {
     for (Transaction *tx : held_) {
-        tx->holdLimit.setEnabled(false);
-        tx->holdLimit.setEnabled(true);
+        tx->holdLimit->setEnabled(false);
+        tx->holdLimit->setEnabled(true);
     }
 }
 
@@ -76,7 +76,7 @@ void LinkEngine::sendOldestHeld()
     while (!lineBusy() && !held_.empty() && !shutDown_) {
         Transaction &tx = *held_.front();
         held_.pop_front();
-        tx.holdLimit.setEnabled(false);
+        tx.holdLimit->setEnabled(false);
         const bool linkLost = tx.session != session_ || !port_.isOpen()
                               || (!state_.Connected && !state_.Probing);
         if (linkLost) {
@@ -91,7 +91,7 @@ void LinkEngine::sendOldestHeld()
 void LinkEngine::giveUpHeld()
 {
     for (Transaction *tx : held_) {
-        tx->holdLimit.setEnabled(false);
+        tx->holdLimit->setEnabled(false);
         if (!tx->ended())
             tx->end = Transaction::End::GaveUp;
     }
@@ -101,8 +101,7 @@ void LinkEngine::giveUpHeld()
 // The transaction is about to return: the engine keeps no pointer to it.
 void LinkEngine::forget(Transaction &tx)
 {
-    tx.timeOuter.setEnabled(false);
-    tx.holdLimit.setEnabled(false);
+    tx.stopTimers();
     if (lineOwner_ == &tx) {
         lineOwner_ = nullptr;
         scheduleSendHeld();

@@ -4,6 +4,7 @@
 #include "platform/window_timer.h"
 
 #include <array>
+#include <optional>
 
 namespace console {
 
@@ -30,10 +31,16 @@ struct LinkEngine::Transaction
     End end = End::None;
     bool pausing = false;  // in the pause after its write: the line stays its own
     std::array<quint8, 256> reply{};
-    platform::WindowTimer timeOuter;  // the reply time-out, armed after the pause
-    platform::WindowTimer holdLimit;  // how long it may wait for the line
+    platform::WindowTimer timeOuter;                // the reply time-out, armed after the pause
+    std::optional<platform::WindowTimer> holdLimit; // while held: how long it may wait for the line
 
     bool ended() const { return end != End::None; }
+    void stopTimers()
+    {
+        timeOuter.setEnabled(false);
+        if (holdLimit)
+            holdLimit->setEnabled(false);
+    }
 };
 
 } // namespace console
