@@ -1,15 +1,23 @@
 # tm_add_module(<name> [DEPS <targets>...])
-# Builds every .cpp of the calling folder into the static library tm_<name>.
+# Builds every .cpp of the calling folder, and every Qt resource file (.qrc)
+# of the folder and its subfolders, into the static library tm_<name>. Code
+# that uses a module's resources registers them with Q_INIT_RESOURCE, named
+# after the .qrc file, since a static library's resources are not registered
+# by themselves.
 function(tm_add_module name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # Headers are listed too, so that moc sees a QObject class whose code is
   # spread over files of other names.
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(sources)
-    add_library(tm_${name} STATIC ${sources} ${headers})
+    add_library(tm_${name} STATIC ${sources} ${headers} ${resources})
     target_include_directories(tm_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tm_${name} PUBLIC ${ARG_DEPS})
+    if(resources)
+      set_target_properties(tm_${name} PROPERTIES AUTORCC ON)
+    endif()
   else()
     # A folder that holds no code yet still takes part in the dependency chain.
     add_library(tm_${name} INTERFACE)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/comm_log.h"
+
 #include <QWidget>
 
 class QPlainTextEdit;
@@ -34,7 +36,7 @@ public:
     // copies the log when its length differs from ShownLength.
     void refresh();
 
-    static constexpr int MaxLogLength = 60000;
+    static constexpr int MaxLogLength = CommLog::MaxLength;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -10,6 +10,9 @@ CommLog &CommLog::instance()
 
 void CommLog::appendLine(const QString &line)
 {
+    // The connect sweep adds a line every 2 s for as long as the console runs.
+    if (!open_ && text_.size() > MaxLength)
+        text_.clear();
     text_ += QLatin1String("\r\n");
     text_ += line;
 }

@@ -13,12 +13,17 @@ class CommLog
 public:
     static CommLog &instance();
 
+    // Longest log kept, in characters; the log window empties a longer one.
+    static constexpr int MaxLength = 60000;
+
     const QString &text() const { return text_; }
     int length() const { return static_cast<int>(text_.size()); }
 
     // A console's load replaces the whole log by its first line.
     void replace(const QString &text) { text_ = text; }
-    // Appends "\r\n" and the line.
+    // Appends "\r\n" and the line. While the log window is closed nothing
+    // trims the log, so a log already past MaxLength is emptied first, as
+    // the window's refresh would empty it.
     void appendLine(const QString &line);
     void clear() { text_.clear(); }
 

@@ -6,7 +6,8 @@ namespace comm {
 
 // Reads and writes one key of the current profile file at a time. The
 // console sets IniFileName (and IniSection, its default section) before its
-// first key; every call then acts on that file.
+// first key; every call then acts on that file. ParsedProfile reads a whole
+// profile once, IniBatch writes a whole profile at once.
 class IniOper
 {
 public:
@@ -20,7 +21,8 @@ public:
     // key, section or file gives defaultValue; a key that is present with an
     // empty value gives the empty text; a value equal to IniFileName counts
     // as missing. An empty section is replaced by IniSection, also in the
-    // caller's variable.
+    // caller's variable. Only a regular file of at most 1 MiB is read; any
+    // other path holds no key.
     QString ReadIniValue(const QString &key, QString &section, const QString &defaultValue) const;
 
     // Sets the key; a number is written as its decimal text. A key that

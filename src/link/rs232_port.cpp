@@ -69,23 +69,28 @@ RS232Port::~RS232Port()
     CommClose();
 }
 
-RS232Port &RS232Port::shared()
-{
-    static RS232Port port;
-    return port;
-}
-
 bool RS232Port::CommOpen(const QString &portNumber)
 {
+    // Opening again must not leak the open descriptor and its lock.
+    CommClose();
+
     bool ok = false;
     const int number = portNumber.toInt(&ok);
-    const QString path = ok ? platform::serialDevicePath(number) : QString();
+    if (!ok || number < 1 || number > 15)
+        return false;
+    const QString path = platform::serialDevicePath(number);
     if (path.isEmpty())
         return false;
 
     const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // Only a terminal is a serial line: a file or /dev/null would read as
+    // forever readable and make the read notifier spin.
+    if (!::isatty(fd)) {
+        ::close(fd);
+        return false;
+    }
     // TIOCEXCL keeps other users from opening the device; it does not stop
     // root, but the advisory lock does, for every program that asks for it.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -157,10 +162,18 @@ void RS232Port::CommClose()
     rxCount_ = 0;
 }
 
+void RS232Port::markHungUp()
+{
+    hungUp_ = true;
+    readNotifier_->setEnabled(false);
+}
+
 void RS232Port::CommRxCount()
 {
     int waiting = 0;
-    if (fd_ < 0 || ::ioctl(fd_, FIONREAD, &waiting) != 0 || waiting < 0)
+    if (fd_ >= 0 && !hungUp_ && ::ioctl(fd_, FIONREAD, &waiting) != 0)
+        markHungUp();
+    if (fd_ < 0 || hungUp_ || waiting < 0)
         waiting = 0;
     rxCount_ = waiting < kMaxRxCount ? waiting : kMaxRxCount;
 }
@@ -211,14 +224,15 @@ void RS232Port::onReadable()
     // otherwise fire on every pass of the event loop.
     readNotifier_->setEnabled(false);
     int waiting = 0;
-    if (::ioctl(fd_, FIONREAD, &waiting) == 0 && waiting > 0) {
+    const bool counted = ::ioctl(fd_, FIONREAD, &waiting) == 0;
+    if (counted && waiting > 0) {
         emit readyRead();
         return;
     }
-    if (hungUp(fd_)) {
+    if (!counted || hungUp(fd_)) {
         // The device vanished: stop reading it; the link's watchdog or reply
         // time-out reports the loss, and the next connect attempt opens anew.
-        hungUp_ = true;
+        markHungUp();
         return;
     }
     readNotifier_->setEnabled(true);

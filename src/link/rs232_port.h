@@ -26,11 +26,9 @@ public:
     explicit RS232Port(QObject *parent = nullptr);
     ~RS232Port() override;
 
-    // The one port the consoles share.
-    static RS232Port &shared();
-
     // Opens port "1".."15" for reading and writing, exclusively (a second
-    // open of the same device fails, for every user), only if it exists.
+    // open of the same device fails, for every user), only if it exists and
+    // is a terminal. A port this object holds open is closed first.
     bool CommOpen(const QString &portNumber);
     // 9600 baud, 8 data bits, no parity, one stop bit; bytes travel
     // unchanged (no echo, no translation, no software flow control);
@@ -39,7 +37,8 @@ public:
     bool CommConfigure(int baudRate, int dataBits);
     void CommClose();
     // RxCount := bytes waiting in the input queue, at most 100; 0 when no
-    // port is open.
+    // port is open. A queue that cannot be counted means the device is
+    // gone: the port reads nothing more until it is opened again.
     void CommRxCount();
     int RxCount() const { return rxCount_; }
     // Queues the bytes and returns at once; they go out in order.
@@ -60,6 +59,7 @@ private:
     void onReadable();
     void onWritable();
     void stopNotifiers();
+    void markHungUp();
 
     int fd_ = -1;
     int rxCount_ = 0;

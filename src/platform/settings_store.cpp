@@ -1,30 +1,39 @@
 #include "platform/settings_store.h"
 
-#include <QSettings>
+#include "platform/ini_file.h"
+#include "platform/ini_text.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace platform {
 
-namespace {
-QString entry(const QString &section, const QString &key)
+QString IniSettingsStore::filePath(const QString &app)
 {
-    return section + QLatin1Char('/') + key;
+    // Where QSettings keeps a user-scope ini file of that name, so that
+    // settings stored by earlier versions are found.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QLatin1Char('/') + app + QStringLiteral(".ini");
 }
-} // namespace
 
 QString IniSettingsStore::read(const QString &app, const QString &section, const QString &key,
                                const QString &fallback) const
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, app);
-    return s.value(entry(section, key), fallback).toString();
+    QByteArray bytes;
+    if (!readIniFile(filePath(app), &bytes))
+        return fallback;
+    return IniText::parse(bytes).value(section, key).value_or(fallback);
 }
 
 bool IniSettingsStore::write(const QString &app, const QString &section, const QString &key,
                              const QString &value)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, app);
-    s.setValue(entry(section, key), value);
-    s.sync();
-    return s.status() == QSettings::NoError;
+    const QString path = filePath(app);
+    // The configuration folder may not exist yet on a fresh account.
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    return writeIniEntries(path, {IniEntry{section, key, value}}, "\n");
 }
 
 } // namespace platform

@@ -184,7 +184,31 @@ private slots:
         QVERIFY(resizeOuter({100, 23}));
         QCOMPARE(w->Text1->geometry(), before);
     }
+
+    // A console left running with the window closed adds a connect line
+    // every 2 s; the log never grows past the window's limit by more than
+    // the newest line. With the window open, its refresh keeps the limit.
+    void closedLogStaysBounded()
+    {
+        const QString line = "Connecting to COM12";
+        commLog().replace("Double-click the empty display can be stretched or wide");
+        for (int i = 0; i < 8000; ++i) {
+            commLog().appendLine(line);
+            QVERIFY2(commLog().length() <= comm::CommLog::MaxLength + 2 + line.size(),
+                     qPrintable(QString::number(commLog().length())));
+        }
+        QVERIFY(commLog().text().endsWith("\r\n" + line));
+        QVERIFY(commLog().length() > 2 * (2 + line.size()));
+
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
+        commLog().replace(QString(comm::CommLog::MaxLength, 'a'));
+        commLog().appendLine("Recv: 0A");
+        QCOMPARE(commLog().length(), comm::CommLog::MaxLength + 10);
+        w->refresh();
+        QCOMPARE(commLog().length(), 0);
+    }
 };
+
 
 QTEST_MAIN(TestCommIndicator)
 #include "tst_comm_indicator.moc"

@@ -1,13 +1,24 @@
+#include "link/ini_batch.h"
 #include "link/ini_oper.h"
+#include "link/parsed_profile.h"
 #include "platform/beeper.h"
 #include "platform/services.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +42,93 @@ void putFile(const QString &path, const QByteArray &bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+// The keys of a large console's profile, in the order a save writes them.
+QStringList consoleKeys()
+{
+    QStringList keys{"Type"};
+    for (int p = 0; p < 12; ++p)
+        for (int j = 0; j < 12; ++j)
+            keys << QStringLiteral("Music%1.%2").arg(p).arg(j);
+    for (int p = 0; p < 12; ++p)
+        for (int j = 0; j < 9; ++j)
+            keys << QStringLiteral("Mic%1.%2").arg(p).arg(j);
+    for (int p = 0; p < 14; ++p)
+        for (int j = 0; j < 8; ++j)
+            keys << QStringLiteral("Eff%1.%2").arg(p).arg(j);
+    keys << "INPUTSELECT" << "EX" << "SAVEMODE" << "GROUPCONTROL" << "FBX" << "MUTE" << "LOCK";
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 3; ++k)
+            keys << QStringLiteral("VOL%1.%2").arg(c).arg(k);
+    return keys;
+}
+
+// A disk with `bytes` left, for this process: writes that would make any
+// file longer fail (SIGXFSZ ignored, so they fail with EFBIG).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// A read that opens a FIFO waits for a writer. After a grace time this
+// plays the writer and goes away, so that such a read ends (with nothing)
+// and the test can fail instead of hanging.
+class FifoUnblocker
+{
+public:
+    explicit FifoUnblocker(const QString &fifo)
+        : path_(QFile::encodeName(fifo)),
+          thread_([this] {
+              QElapsedTimer waited;
+              waited.start();
+              while (!done_) {
+                  if (waited.elapsed() > 2000) {
+                      const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          ::close(fd);
+                          needed_ = true;
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~FifoUnblocker() { finish(); }
+    // Ends the helper; true when a reader was stuck on the FIFO.
+    bool finish()
+    {
+        done_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return needed_;
+    }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> needed_{false};
+    std::thread thread_;
+};
+
 } // namespace
 
 class TestIniOper : public QObject
@@ -53,6 +151,25 @@ class TestIniOper : public QObject
     {
         QString section;
         ini_.WriteIniValue(key, value, section);
+    }
+    QString parsedRead(const QString &key, const QString &def = QStringLiteral("DEF"))
+    {
+        QString section;
+        return comm::ParsedProfile(ini_).ReadIniValue(key, section, def);
+    }
+    // Every key of a save, each value made from its key by valueOf.
+    bool saveAll(const std::function<QString(const QString &)> &valueOf)
+    {
+        comm::IniBatch batch(ini_);
+        for (const QString &key : consoleKeys()) {
+            QString section;
+            batch.WriteIniValue(key, valueOf(key), section);
+        }
+        return batch.Commit();
+    }
+    QStringList entries() const
+    {
+        return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
     }
 
 private slots:
@@ -171,6 +288,7 @@ private slots:
         content.replace('@', ini_.IniFileName.toUtf8());
         putFile(ini_.IniFileName, content);
         QCOMPARE(read(key), expected);
+        QCOMPARE(parsedRead(key), expected);
     }
 
     void missingOrUnnamedFileReadsDefault()
@@ -270,6 +388,238 @@ private slots:
         QCOMPARE(fileBytes(ini_.IniFileName), expected);
         QCOMPARE(read("Music11.11"), QString("2"));
         QCOMPARE(beeper_.beeps, 0);
+    }
+    // Only a regular file of at most 1 MiB is read; anything else holds no
+    // key, and no read waits or runs away.
+    void readsOnlyRegularFilesOfSaneSize_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("holdsKey");
+        QTest::newRow("regular file") << "regular" << true;
+        QTest::newRow("link to a regular file") << "link" << true;
+        QTest::newRow("exactly 1 MiB") << "1 MiB" << true;
+        QTest::newRow("1 MiB and one byte") << "1 MiB + 1" << false;
+        QTest::newRow("FIFO") << "fifo" << false;
+        QTest::newRow("link to /dev/zero") << "zero" << false;
+    }
+    void readsOnlyRegularFilesOfSaneSize()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, holdsKey);
+        const QByteArray profile = "[Main]\r\nType=Q-5\r\n";
+        // A comment line pads the profile to the size the row names.
+        const auto padded = [&](qint64 size) {
+            return profile + ';' + QByteArray(size - profile.size() - 3, 'x') + "\r\n";
+        };
+        const QByteArray name = QFile::encodeName(ini_.IniFileName);
+        if (kind == "regular") {
+            putFile(ini_.IniFileName, profile);
+        } else if (kind == "link") {
+            putFile(path("real.Corvantide"), profile);
+            QVERIFY(QFile::link(path("real.Corvantide"), ini_.IniFileName));
+        } else if (kind == "1 MiB") {
+            putFile(ini_.IniFileName, padded(1024 * 1024));
+        } else if (kind == "1 MiB + 1") {
+            putFile(ini_.IniFileName, padded(1024 * 1024 + 1));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link("/dev/zero", ini_.IniFileName));
+        }
+
+        FifoUnblocker unblocker(ini_.IniFileName);
+        const QString expected = holdsKey ? "Q-5" : "DEF";
+        QCOMPARE(read("Type"), expected);
+        QCOMPARE(parsedRead("Type"), expected);
+        QVERIFY2(!unblocker.finish(), "a read waited on the FIFO");
+    }
+
+    // The import's way in: the file is read once, and every key is answered
+    // from that text, by the same rules as ReadIniValue.
+    void parsedProfileAnswersFromTheTextReadOnce()
+    {
+        QVERIFY(saveAll([](const QString &key) { return key + "v"; }));
+        const comm::ParsedProfile profile(ini_);
+        putFile(ini_.IniFileName, "[Main]\r\nType=changed\r\n");
+
+        for (const QString &key : consoleKeys()) {
+            QString section;
+            QCOMPARE(profile.ReadIniValue(key, section, "DEF"), key + "v");
+            QCOMPARE(section, QString("Main"));
+        }
+        QString section;
+        QCOMPARE(profile.ReadIniValue("VOL9", section, "0"), QString("0"));
+        QString other = "Other";
+        QCOMPARE(profile.ReadIniValue("Type", other, "NULL"), QString("NULL"));
+        QCOMPARE(read("Type"), QString("changed"));
+
+        ini_.IniFileName = path("absent.Corvantide");
+        section.clear();
+        QCOMPARE(comm::ParsedProfile(ini_).ReadIniValue("Type", section, "NULL"), QString("NULL"));
+        QCOMPARE(section, QString("Main"));
+    }
+
+    // A save sets its keys by the rules of single writes, in order, on the
+    // old text read once, and touches the file only when it commits.
+    void saveWritesLikeKeyByKeyInOneStep()
+    {
+        const QByteArray foreign = "; caf\xe9 tuning\r\n"
+                                   "[MAIN]\r\n"
+                                   "TYPE=Q-5\r\n"
+                                   "music0.0 = 7 \r\n"
+                                   "\r\n"
+                                   "[Other]\r\n"
+                                   "Music0.0=99\r\n"
+                                   "\r\n";
+        struct Key { QString section, key, value; };
+        const QList<Key> keys{{"", "Music0.0", "9"}, {"", "Ex", "1"},     {"extra", "Key", "v"},
+                              {"", "Type", "Q-6"},   {"other", "New", "2"}, {"Extra", "Key2", "w"},
+                              {"", "EX", "0"},       {"", "Music0.0", "10"}};
+        const QByteArray expected = "; caf\xe9 tuning\r\n"
+                                    "[MAIN]\r\n"
+                                    "TYPE=Q-6\r\n"
+                                    "music0.0=10\r\n"
+                                    "Ex=0\r\n"
+                                    "\r\n"
+                                    "[Other]\r\n"
+                                    "Music0.0=99\r\n"
+                                    "New=2\r\n"
+                                    "\r\n"
+                                    "[extra]\r\n"
+                                    "Key=v\r\n"
+                                    "Key2=w\r\n";
+
+        putFile(ini_.IniFileName, foreign);
+        for (Key k : keys)
+            ini_.WriteIniValue(k.key, k.value, k.section);
+        QCOMPARE(fileBytes(ini_.IniFileName), expected);
+
+        putFile(ini_.IniFileName, foreign);
+        comm::IniBatch batch(ini_);
+        for (Key k : keys)
+            batch.WriteIniValue(k.key, k.value, k.section);
+        QCOMPARE(fileBytes(ini_.IniFileName), foreign);
+        QVERIFY(batch.Commit());
+        QCOMPARE(fileBytes(ini_.IniFileName), expected);
+        QCOMPARE(beeper_.beeps, 0);
+    }
+
+    void saveOfNewFileListsEveryKeyInWriteOrder()
+    {
+        const auto expectedWith = [](const QString &value) {
+            QByteArray text = "[Main]\r\n";
+            for (const QString &key : consoleKeys())
+                text += (key + "=" + value + "\r\n").toUtf8();
+            return text;
+        };
+        QVERIFY(saveAll([](const QString &) { return QStringLiteral("1"); }));
+        QCOMPARE(fileBytes(ini_.IniFileName), expectedWith("1"));
+        QVERIFY(saveAll([](const QString &) { return QStringLiteral("20"); }));
+        QCOMPARE(fileBytes(ini_.IniFileName), expectedWith("20"));
+        QCOMPARE(beeper_.beeps, 0);
+    }
+
+    // A write that cannot complete beeps once and keeps the old file whole;
+    // on a full disk too, where the buffered save used to cut the profile.
+    void failedWriteBeepsOnceAndKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("profileSize");
+        QTest::addColumn<bool>("wholeSave");
+        QTest::newRow("disk full, one key") << "disk full" << 14508 << false;
+        QTest::newRow("disk full, whole save") << "disk full" << 4586 << true;
+        QTest::newRow("read-only profile, whole save") << "read-only" << 4586 << true;
+    }
+    void failedWriteBeepsOnceAndKeepsOldFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, profileSize);
+        QFETCH(bool, wholeSave);
+        QByteArray before = "[Main]\r\nType=Q-5\r\n";
+        for (int i = 0; before.size() < profileSize; ++i)
+            before += QStringLiteral("Music%1.%2=%3\r\n").arg(i / 12).arg(i % 12).arg(i % 250).toUtf8();
+        before.truncate(profileSize - 2);
+        before += "\r\n";
+        putFile(ini_.IniFileName, before);
+        const QStringList entriesBefore = entries();
+
+        std::unique_ptr<FileSizeLimit> limit;
+        if (kind == "disk full")
+            limit = std::make_unique<FileSizeLimit>(4096);
+        else
+            QVERIFY(QFile::setPermissions(ini_.IniFileName, QFile::ReadOwner));
+        if (wholeSave)
+            QVERIFY(!saveAll([](const QString &) { return QStringLiteral("255"); }));
+        else
+            write("Music0.0", "9");
+        limit.reset();
+
+        QCOMPARE(beeper_.beeps, 1);
+        QCOMPARE(fileBytes(ini_.IniFileName), before);
+        QCOMPARE(entries(), entriesBefore);
+    }
+
+    // Writes that would damage the file or inject lines are refused, by a
+    // single write and by a save, with a beep each.
+    void refusedWritesLeaveFileAsItWas_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("link loop") << "loop" << "" << "Music0.0" << "9";
+        QTest::newRow("UTF-16 with byte-order mark") << "utf-16 bom" << "" << "Music0.0" << "9";
+        QTest::newRow("UTF-16 without byte-order mark") << "utf-16" << "" << "Music0.0" << "9";
+        QTest::newRow("profile over 1 MiB") << "large" << "" << "Music0.0" << "9";
+        QTest::newRow("line feed in value") << "profile" << "" << "Music0.0" << "9\n[Evil]";
+        QTest::newRow("CR LF in key") << "profile" << "" << "A\r\nB" << "9";
+        QTest::newRow("line feed in section") << "profile" << "Main\nEvil=1" << "Music0.0" << "9";
+        QTest::newRow("NUL in value") << "profile" << "" << "Music0.0" << QString("9") + QChar(0) + "x";
+        QTest::newRow("= in key") << "profile" << "" << "A=B" << "9";
+        QTest::newRow("[ in key") << "profile" << "" << "[Evil]" << "9";
+        QTest::newRow("] in section") << "profile" << "Main]x" << "Music0.0" << "9";
+        QTest::newRow("[ in section") << "profile" << "Ev[il" << "Music0.0" << "9";
+    }
+    void refusedWritesLeaveFileAsItWas()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        const QString text = "[Main]\r\nType=Q-5\r\nMusic0.0=7\r\n";
+        QByteArray before = text.toUtf8();
+        if (file == "utf-16 bom" || file == "utf-16") {
+            before = QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+            if (file == "utf-16 bom")
+                before.prepend("\xFF\xFE");
+        } else if (file == "large") {
+            before += ';' + QByteArray(1024 * 1024, 'x') + "\r\n";
+        }
+        if (file == "loop") {
+            QVERIFY(QFile::link(path("other.Corvantide"), ini_.IniFileName));
+            QVERIFY(QFile::link(ini_.IniFileName, path("other.Corvantide")));
+        } else {
+            putFile(ini_.IniFileName, before);
+        }
+        const QStringList entriesBefore = entries();
+
+        QString single = section;
+        ini_.WriteIniValue(key, value, single);
+        QCOMPARE(beeper_.beeps, 1);
+
+        comm::IniBatch batch(ini_);
+        QString main;
+        batch.WriteIniValue("Type", "Q-5", main);
+        QString inBatch = section;
+        batch.WriteIniValue(key, value, inBatch);
+        QVERIFY(!batch.Commit());
+        QCOMPARE(beeper_.beeps, 2);
+
+        QCOMPARE(entries(), entriesBefore);
+        if (file == "loop")
+            QVERIFY(QFileInfo(ini_.IniFileName).isSymLink());
+        else
+            QCOMPARE(fileBytes(ini_.IniFileName), before);
     }
 };
 

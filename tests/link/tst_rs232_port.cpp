@@ -7,7 +7,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
 #include <termios.h>
+#include <unistd.h>
 
 using comm::RS232Port;
 using testsupport::PtyPair;
@@ -30,6 +35,34 @@ bool openConfigured(RS232Port &port, const PtyPair &pty, int n)
     return port.CommOpen(QString::number(n)) && port.CommConfigure(9600, 8);
 }
 
+// The descriptors this process holds open.
+int openDescriptors()
+{
+    return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size());
+}
+
+// The descriptor of this process that has `path` open, or -1.
+int descriptorFor(const QString &path)
+{
+    const QDir fds("/proc/self/fd");
+    for (const QString &name : fds.entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(fds.filePath(name)) == path)
+            return name.toInt();
+    }
+    return -1;
+}
+
+// True when the process used little CPU while events ran for a while.
+bool staysIdle(double *cpuSeconds)
+{
+    const double before = testsupport::processCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::qWait(300);
+    *cpuSeconds = testsupport::processCpuSeconds() - before;
+    return *cpuSeconds < 0.1 * static_cast<double>(wall.elapsed()) / 1000.0 + 0.02;
+}
+
 } // namespace
 
 class TestRS232Port : public QObject
@@ -48,6 +81,9 @@ private slots:
         QTest::newRow("COM15 mapped") << "15" << true << true;
         QTest::newRow("COM0") << "0" << false << false;
         QTest::newRow("COM16") << "16" << false << false;
+        QTest::newRow("COM0 mapped") << "0" << true << false;
+        QTest::newRow("COM16 mapped") << "16" << true << false;
+        QTest::newRow("COM-1 mapped") << "-1" << true << false;
         QTest::newRow("not a number") << "abc" << false << false;
         QTest::newRow("device missing") << "5" << false << false;
     }
@@ -236,7 +272,80 @@ private slots:
         port.CommClose();
         QVERIFY(!port.isOpen());
     }
+
+    // Only a terminal opens: anything else would read as always readable.
+    void refusesWhatIsNoTerminal_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("empty regular file") << "file";
+        QTest::newRow("/dev/null") << "/dev/null";
+        QTest::newRow("/dev/zero") << "/dev/zero";
+    }
+    void refusesWhatIsNoTerminal()
+    {
+        QFETCH(QString, device);
+        QTemporaryDir dir;
+        if (device == "file") {
+            device = dir.filePath("port");
+            QFile f(device);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        testsupport::mapPort(3, device);
+        const int before = openDescriptors();
+        RS232Port port;
+        QVERIFY(!port.CommOpen("3"));
+        QVERIFY(!port.isOpen());
+        QCOMPARE(openDescriptors(), before);
+    }
+
+    // Opening again closes the port first: its descriptor and its lock go.
+    void openAgainClosesFirst()
+    {
+        PtyPair a, b;
+        testsupport::mapPort(3, a.slavePath());
+        testsupport::mapPort(4, b.slavePath());
+        RS232Port port;
+        QVERIFY(port.CommOpen("3"));
+        const int withOne = openDescriptors();
+        QVERIFY(port.CommOpen("4"));
+        QCOMPARE(port.devicePath(), b.slavePath());
+        QCOMPARE(openDescriptors(), withOne);
+        RS232Port other;
+        QVERIFY(other.CommOpen("3"));
+
+        // A failed open leaves no port open either.
+        QVERIFY(!port.CommOpen("16"));
+        QVERIFY(!port.isOpen());
+        QVERIFY(other.CommOpen("4"));
+    }
+
+    // A device whose queue can no longer be counted is gone: the port stops
+    // reading it instead of spinning on it.
+    void uncountableQueueIsAHangUp()
+    {
+        PtyPair pty;
+        pty.closeSlave();
+        RS232Port port;
+        QVERIFY(openConfigured(port, pty, 3));
+        // The device under the open port turns into one that is always
+        // readable and has no queue.
+        const int fd = descriptorFor(pty.slavePath());
+        QVERIFY(fd >= 0);
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        QVERIFY(::dup2(null, fd) == fd);
+        ::close(null);
+
+        double cpu = 0;
+        QVERIFY2(staysIdle(&cpu), qPrintable(QString("cpu %1 s").arg(cpu)));
+        port.CommRxCount();
+        QCOMPARE(port.RxCount(), 0);
+        char buf[8];
+        QCOMPARE(port.CommRead(buf, 8), 0);
+        QVERIFY2(staysIdle(&cpu), qPrintable(QString("cpu %1 s after a read").arg(cpu)));
+        port.CommClose();
+    }
 };
+
 
 QTEST_GUILESS_MAIN(TestRS232Port)
 #include "tst_rs232_port.moc"

@@ -4,7 +4,108 @@
 #include "platform/settings_store.h"
 #include "support/isolation.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+QString settingsFile()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + "/NOX-7400PE.ini";
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// A disk with `bytes` left, for this process: writes that would make any
+// file longer fail (SIGXFSZ ignored, so they fail with EFBIG).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, savedHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*savedHandler_)(int) = nullptr;
+};
+
+// A read that opens a FIFO waits for a writer. After a grace time this
+// plays the writer and goes away, so that such a read ends (with nothing)
+// and the test can fail instead of hanging.
+class FifoUnblocker
+{
+public:
+    explicit FifoUnblocker(const QString &fifo)
+        : path_(QFile::encodeName(fifo)),
+          thread_([this] {
+              QElapsedTimer waited;
+              waited.start();
+              while (!done_) {
+                  if (waited.elapsed() > 2000) {
+                      const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
+                      if (fd >= 0) {
+                          ::close(fd);
+                          needed_ = true;
+                      }
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    ~FifoUnblocker() { finish(); }
+    // Ends the helper; true when a reader was stuck on the FIFO.
+    bool finish()
+    {
+        done_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        return needed_;
+    }
+
+private:
+    QByteArray path_;
+    std::atomic<bool> done_{false};
+    std::atomic<bool> needed_{false};
+    std::thread thread_;
+};
+
+} // namespace
 
 class TestPlatformServices : public QObject
 {
@@ -22,6 +123,17 @@ private slots:
         QTest::newRow("-0.5") << -0.5 << 0LL;
         QTest::newRow("-1.5") << -1.5 << -2LL;
         QTest::newRow("70.50001") << 70.50001 << 71LL;
+        // Beyond long long: the nearest end, never an undefined conversion.
+        constexpr long long most = std::numeric_limits<long long>::max();
+        constexpr long long least = std::numeric_limits<long long>::min();
+        QTest::newRow("1e20") << 1e20 << most;
+        QTest::newRow("2^63") << 9223372036854775808.0 << most;
+        QTest::newRow("largest below 2^63") << 9223372036854774784.0 << 9223372036854774784LL;
+        QTest::newRow("-2^63 fits") << -9223372036854775808.0 << least;
+        QTest::newRow("-1e20") << -1e20 << least;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << most;
+        QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << least;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0LL;
     }
     void roundsHalfToEven()
     {
@@ -67,6 +179,57 @@ private slots:
         QCOMPARE(store.read("NOX-7400PE", "Settings", "UserCommPort", "0"), QString("7"));
         const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/NOX-7400PE.ini";
         QVERIFY2(QFile::exists(file), qPrintable(file));
+    }
+
+    // A file as earlier versions and the README have it reads the same, and
+    // a write changes only its one line.
+    void settingsFileKeepsItsLayout()
+    {
+        putFile(settingsFile(), "[Ports]\nCOM3=/dev/ttyUSB0\n\n[Settings]\nUserCommPort=7\n");
+        auto &store = platform::settings();
+        QCOMPARE(store.read("NOX-7400PE", "Settings", "UserCommPort", "0"), QString("7"));
+        QCOMPARE(platform::serialDevicePath(3), QString("/dev/ttyUSB0"));
+        QVERIFY(store.write("NOX-7400PE", "Settings", "UserCommPort", "12"));
+        QVERIFY(store.write("NOX-7400PE", "Ports", "COM4", "/dev/pts/3"));
+        QCOMPARE(fileBytes(settingsFile()),
+                 QByteArray("[Ports]\nCOM3=/dev/ttyUSB0\nCOM4=/dev/pts/3\n\n[Settings]\nUserCommPort=12\n"));
+    }
+
+    // On a nearly full disk the write fails, says so, and keeps the old file.
+    void failedSettingsWriteKeepsOldFile()
+    {
+        QByteArray before = "[Ports]\n";
+        for (int n = 1; n <= 15; ++n)
+            before += QStringLiteral("COM%1=/dev/serial/by-path/port%1\n").arg(n).toUtf8();
+        before += "\n[Settings]\nUserCommPort=7\n";
+        putFile(settingsFile(), before);
+        bool written = true;
+        {
+            // Room for small files (a lock file, say), not for the settings.
+            FileSizeLimit limit(static_cast<rlim_t>(before.size() / 2));
+            written = platform::settings().write("NOX-7400PE", "Settings", "UserCommPort", "3");
+        }
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(settingsFile()), before);
+        QCOMPARE(QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"NOX-7400PE.ini"});
+    }
+
+    // A settings file that is a FIFO holds no setting and is not replaced;
+    // nothing waits on it.
+    void fifoSettingsFileReadsFallback()
+    {
+        QFile::remove(settingsFile());
+        QCOMPARE(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
+        FifoUnblocker unblocker(settingsFile());
+        QCOMPARE(platform::settings().read("NOX-7400PE", "Settings", "UserCommPort", "0"), QString("0"));
+        QCOMPARE(platform::serialDevicePath(3), QString("/dev/ttyUSB2"));
+        QVERIFY(!platform::settings().write("NOX-7400PE", "Settings", "UserCommPort", "3"));
+        QVERIFY2(!unblocker.finish(), "a settings access waited on the FIFO");
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(settingsFile()).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QFile::remove(settingsFile());
     }
 };
 

@@ -1,0 +1,56 @@
+#include "console_large/large_model.h"
+
+#include "console_large/large_model_parts.h"
+
+namespace console_large {
+
+namespace {
+
+console::ModelDescription build()
+{
+    console::ModelDescription m;
+    m.modelName = QStringLiteral("Q-5");
+    m.music = largeMusicTable();
+    m.mic = largeMicTable();
+    m.effect = largeEffectTable();
+    // Group g uses music and microphone preset g + 6 and effect preset g + 8.
+    m.groups.count = 6;
+    m.groups.firstMusicPreset = 6;
+    m.groups.firstMicPreset = 6;
+    m.groups.firstEffPreset = 8;
+    m.groups.buttonTops = QStringLiteral("100,1335,2610,3900,5160,6430");
+    m.hasSaveMode = true;
+    // Input BGM; EX on, FBX off, SAVEMODE Auto, MUTE and LOCK off.
+    m.resetSettings = {
+        {console::element(QStringLiteral("C_OptionEx2"), 0), false},
+        {console::element(QStringLiteral("C_OptionEx2"), 1), true},
+        {console::element(QStringLiteral("C_OptionEx2"), 2), false},
+        {console::element(QStringLiteral("C_OptionEx2"), 3), false},
+        {console::single(QStringLiteral("C_FlagBar1")), true},
+        {console::single(QStringLiteral("C_FlagBar4")), false},
+        {console::single(QStringLiteral("Check1")), true},
+        {console::element(QStringLiteral("C_OptionEx3"), 0), false},
+        {console::element(QStringLiteral("C_OptionEx3"), 1), false},
+    };
+    for (int n = 1; n <= 6; ++n) {
+        m.lists.music.push_back({QStringLiteral("MUSIC%1").arg(n), n - 1});
+        m.lists.mic.push_back({QStringLiteral("MIC%1").arg(n), n - 1});
+    }
+    for (int n = 1; n <= 4; ++n)
+        m.lists.effect.push_back({QStringLiteral("KTV%1").arg(n), n - 1});
+    for (int n = 1; n <= 4; ++n)
+        m.lists.effect.push_back({QStringLiteral("EFF%1").arg(n), n + 3});
+    m.startPanel = largeStartPanel();
+    m.window = largeWindowDesign();
+    return m;
+}
+
+} // namespace
+
+const console::ModelDescription &largeModel()
+{
+    static const console::ModelDescription model = build();
+    return model;
+}
+
+} // namespace console_large
