@@ -169,7 +169,8 @@ public:
         ticker_.start(20);
     }
     qint64 elapsed() const { return clock_.elapsed(); }
-    // Stops ticking; the longest stretch without a tick, counted from the start.
+    // Stops ticking; the longest stretch without a tick, from the start to
+    // the stop.
     qint64 stopLongestGap()
     {
         ticker_.stop();
@@ -179,7 +180,7 @@ public:
             longest = qMax(longest, t - previous);
             previous = t;
         }
-        return longest;
+        return qMax(longest, clock_.elapsed() - previous);
     }
 
 private:

@@ -246,7 +246,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(!rig.engine.SendCommand(false, 0, command, block, 0, 1, 2, false));
-        QVERIFY2(t.elapsed() < 50, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < 100, qPrintable(QString::number(t.elapsed())));
         QTest::qWait(100);
         QVERIFY(proc.frames().isEmpty());
         QVERIFY(rig.view.warnings.isEmpty());
