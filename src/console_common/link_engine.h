@@ -7,7 +7,10 @@
 #include <QObject>
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace comm { class RS232Port; }
 
@@ -17,29 +20,40 @@ class LinkView;
 
 // One console's link to its processor: command transactions, the receive
 // dispatcher, the connect sweep, heartbeat and watchdog. Driven by window
-// timers on the window thread; knows nothing of widgets (see LinkView).
+// timers on the window thread; knows nothing of widgets (see LinkView). The
+// port and the view must outlive the engine.
 //
 // A transaction waits for its reply in a nested event loop, so other
 // handlers run meanwhile and may start transactions of their own. Such a
-// transaction is held until the line is free (the waiting one got its reply
-// or timed out), then sent and awaited before its handler goes on. Each
-// transaction keeps its own reply and its own time-out, so the line never
-// carries two unanswered frames and no transaction reads another's reply.
+// transaction is held in a first-in, first-out queue; whenever the line
+// comes free the engine sends the oldest held frame from whichever wait is
+// running, so frames reach the processor in the order they were started.
+// Each transaction keeps its own reply and its own time-out, so the line
+// never carries two unanswered frames and no transaction reads another's
+// reply. A held transaction gives up (false, no box) when the frame ahead
+// of it times out, when its link drops, on shut-down, or when it was held
+// longer than holdLimitMs().
+//
+// Every wait ends on shutDown() and on the engine's deletion; a wait that
+// returns after the engine was deleted touches nothing of it.
 class LinkEngine : public QObject
 {
     Q_OBJECT
 public:
     LinkEngine(const LinkModel &model, comm::RS232Port &port, LinkView &view,
                QObject *parent = nullptr);
+    // Shuts down: every waiting transaction ends with false.
     ~LinkEngine() override;
 
     const LinkModel &model() const { return model_; }
 
     // Switches on the receive poll and the heartbeat, then the connect
-    // attempts (the first one connectFirstMs later).
+    // attempts (the first one connectFirstMs later). Does nothing once shut down.
     void start();
-    // Closes the port, stops every timer and ends every wait: a waiting
-    // transaction returns false and shows nothing (the console's unload).
+    // The console's unload: ends the transaction on the line and every held
+    // one (each returns false, without a box or a status change), stops
+    // every timer and closes the port. From then on SendCommand returns
+    // false at once and sends nothing.
     void shutDown();
     bool isShutDown() const { return shutDown_; }
 
@@ -49,10 +63,23 @@ public:
     void setConfiguredPort(std::function<int()> port) { configuredPort_ = std::move(port); }
 
     // One transaction; true when the frame was answered (the large model's
-    // commit counts as answered). A data reply is at reply(0).
+    // commit counts as answered). A data reply is at reply(0). Command and
+    // block are the protocol's codes; a code that is not a byte is refused
+    // (false, nothing sent).
     bool SendCommand(bool expectData, quint8 replyLength, int command, int block, quint8 slot,
                      quint8 address, quint8 value, bool pauseFlag);
-    quint8 reply(int index = 0) const { return state_.ReplyBuffer[static_cast<size_t>(index)]; }
+    // A byte of the last data reply; 0 outside the reply buffer.
+    quint8 reply(int index = 0) const;
+
+    // Named calls over SendCommand (link_calls.cpp). Blocks are the
+    // protocol's Block* codes; the pause flag is for MUTE.
+    bool set(int block, quint8 slot, quint8 address, quint8 value, bool pauseFlag = false);
+    bool store(int block, quint8 slot, quint8 address, quint8 value, bool pauseFlag = false);
+    std::optional<quint8> read(int block, quint8 slot, quint8 address);
+    // Ends an upload in the model's own way (see LinkModel).
+    bool commit();
+    // The key shift's CmdSet, answered by one data byte.
+    std::optional<quint8> setKeyShift(quint8 position);
 
     // The connect attempt: one configured port or a sweep of COM1..COM12.
     bool ConnectDevice();
@@ -72,23 +99,46 @@ public:
     platform::WindowTimer &CommConnect() { return commConnect_; }  // connect attempts
 
 private:
-    struct Transaction;
+    struct Transaction;   // link_transaction.h
+    // Shared with every wait: false once the engine is gone.
+    using Liveness = std::shared_ptr<bool>;
 
-    bool holdUntilLineFree();
+    // link_engine.cpp
+    void abortTransactions();
+    void openSession();
+    void closePort();
+    int configuredPort() const;
+
+    // link_transactions.cpp
+    bool transmit(Transaction &tx);
+    void armTimeOuter(Transaction &tx);
     bool WaitReply(Transaction &tx);
     void WriteFrame();
     void completeTransaction();
     void onTimeOuter(Transaction &tx);
+    bool failTransaction(const Transaction &tx);
+
+    // link_held_transactions.cpp
+    bool lineBusy() const { return lineOwner_ != nullptr; }
+    bool transactionPending() const;
+    void hold(Transaction &tx);
+    void releaseLine(Transaction &tx);
+    void scheduleSendHeld();
+    void sendOldestHeld();
+    void giveUpHeld();
+    void restartHoldLimits();
+    void forget(Transaction &tx);
+
+    // receive_dispatcher.cpp
     void onTimer2();
     void onPortReady();
     void pollReceive();
     void dispatch(quint8 b);
+
+    // link_connection.cpp
     void onTimer3();
     void onTimer4();
     void onCommConnect();
-    void openSession();
-    void closePort();
-    int configuredPort() const;
 
     LinkModel model_;
     comm::RS232Port &port_;
@@ -104,11 +154,13 @@ private:
     std::function<bool()> syncDevice_;
     std::function<int()> configuredPort_;
 
-    Transaction *lineOwner_ = nullptr; // the transaction whose frame is on the line
-    quint64 session_ = 0;              // bumped whenever the port opens or closes
-    quint64 failedSession_ = 0;        // a transaction timed out on this session; the link is going down
-    bool polling_ = false;
+    Liveness alive_ = std::make_shared<bool>(true);
     bool shutDown_ = false;
+    Transaction *lineOwner_ = nullptr;   // its frame is on the line (from its write on)
+    std::deque<Transaction *> held_;     // oldest first; each lives in its SendCommand
+    bool sendHeldPosted_ = false;
+    quint64 session_ = 0;                // bumped whenever the port opens or closes
+    bool polling_ = false;
 };
 
 } // namespace console

@@ -47,9 +47,11 @@ struct LinkModel
     // The pause after a frame whose value byte is 0, when the caller asks.
     int zeroValuePauseMs = 1500;
     bool pumpAfterZeroValuePause = true;
-    // Large model: an upload's commit pauses in steps with events between
-    // them and is not awaited. Compact model: the commit is a frame like any
-    // other (commitPauseSteps 0, commitAwaitsReply true).
+    // Large model: an upload's commit is sent with the pause flag, pauses in
+    // steps with events between them and is not awaited. Compact model: the
+    // commit is a frame like any other, sent without the pause flag and
+    // awaited (commitPauseFlag false, commitPauseSteps 0, commitAwaitsReply true).
+    bool commitPauseFlag = true;
     int commitPauseSteps = 10;
     int commitPauseStepMs = 500;
     bool commitAwaitsReply = false;
@@ -61,6 +63,16 @@ struct LinkModel
     int sweepPorts = 12;
 
     LinkTexts texts;
+
+    // The longest blocking pause a frame can take before its reply wait.
+    int longestPauseMs() const
+    {
+        return qMax(zeroValuePauseMs, commitPauseSteps * commitPauseStepMs);
+    }
+    // How long a held transaction waits for the line before it gives up: a
+    // frame ahead of it is answered or timed out within this, unless a
+    // handler nested in that frame's pause holds the pause up.
+    int holdLimitMs() const { return replyTimeoutMs + longestPauseMs(); }
 };
 
 } // namespace console

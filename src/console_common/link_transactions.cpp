@@ -3,59 +3,97 @@
 
 #include "console_common/link_engine.h"
 
+#include "console_common/link_transaction.h"
 #include "console_common/link_view.h"
 #include "link/comm_log.h"
 #include "link/rs232_port.h"
 #include "platform/event_pump.h"
 
+#include <QtDebug>
+
 #include <algorithm>
 
 namespace console {
 
-struct LinkEngine::Transaction
-{
-    Transaction(quint64 sessionId, bool probe) : session(sessionId), probing(probe) {}
+namespace {
 
-    quint64 session;      // the port session the frame was written on
-    bool probing;
-    bool awaiting = true;
-    bool ok = false;
-    std::array<quint8, 256> reply{};
-    platform::WindowTimer timeOuter;
-};
-
-bool LinkEngine::holdUntilLineFree()
+bool isByte(int code)
 {
-    const auto lineBusy = [this] {
-        return lineOwner_ && lineOwner_->awaiting && lineOwner_->session == session_;
-    };
-    if (!lineBusy())
-        return true;
-    platform::pumpUntil([&] { return !lineBusy() || shutDown_; });
-    if (shutDown_)
-        return false;
-    // The line came free because the link is going down: send nothing.
-    const bool linkLost = failedSession_ == session_ || !port_.isOpen()
-                          || (!state_.Connected && !state_.Probing);
-    return !linkLost;
+    return code >= 0 && code <= 0xFF;
 }
+
+} // namespace
 
 bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, int block,
                              quint8 slot, quint8 address, quint8 value, bool pauseFlag)
 {
-    if (shutDown_ || !holdUntilLineFree())
+    if (shutDown_)
         return false;
+    // Each code travels as one byte; a wider one would reach the processor
+    // as some other command or block.
+    if (!isByte(command) || !isByte(block)) {
+        qWarning("LinkEngine: command %d or block %d is not a byte; nothing sent", command, block);
+        return false;
+    }
+    const Liveness alive = alive_;
 
-    Transaction tx(session_, state_.Probing);
+    Transaction tx;
+    tx.expectData = expectData;
+    tx.replyLength = replyLength;
+    tx.command = static_cast<quint8>(command);
+    tx.block = static_cast<quint8>(block);
+    tx.slot = slot;
+    tx.address = address;
+    tx.value = value;
+    tx.pauseFlag = pauseFlag;
+    tx.session = session_;
+    tx.probing = state_.Probing;
     connect(&tx.timeOuter, &platform::WindowTimer::tick, this, [this, &tx] { onTimeOuter(tx); });
 
-    state_.ExpectData = expectData;
-    state_.ReplyCount = 0;
-    state_.ReplyLength = replyLength;
-    const quint8 slotByte = model_.mapSlots ? SlotMap(command, block, slot) : slot;
-    state_.TxFrame = {FrameSyncByte, static_cast<quint8>(command), static_cast<quint8>(block),
-                      slotByte, address, value};
+    // Frames go out in the order they were started: behind a frame on the
+    // line or frames already held, this one waits its turn.
+    if (lineBusy() || !held_.empty())
+        hold(tx);
+    else if (!transmit(tx))
+        return false;   // the engine went away during the pause
+
+    const bool answered = WaitReply(tx);
+    if (!*alive)
+        return false;
+    forget(tx);
+    if (answered) {
+        // Frames sent inside this one's wait may have used the buffer since;
+        // the caller reads its own reply.
+        if (expectData)
+            std::copy_n(tx.reply.begin(), replyLength, state_.ReplyBuffer.begin());
+        return true;
+    }
+    if (tx.end != Transaction::End::TimedOut || tx.probing)
+        return false;   // gave up, shut down, or a silent probe
+    return failTransaction(tx);
+}
+
+quint8 LinkEngine::reply(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(state_.ReplyBuffer.size()))
+        return 0;
+    return state_.ReplyBuffer[static_cast<size_t>(index)];
+}
+
+// Puts the frame on the line: write, log, pause, then the reply time-out.
+// Runs in SendCommand, or from a queued call for a held frame. False when
+// the engine was deleted during the pause.
+bool LinkEngine::transmit(Transaction &tx)
+{
+    const Liveness alive = alive_;
     lineOwner_ = &tx;
+    restartHoldLimits();   // the line moved on: held frames wait afresh
+
+    state_.ExpectData = tx.expectData;
+    state_.ReplyCount = 0;
+    state_.ReplyLength = tx.replyLength;
+    const quint8 slotByte = model_.mapSlots ? SlotMap(tx.command, tx.block, tx.slot) : tx.slot;
+    state_.TxFrame = {FrameSyncByte, tx.command, tx.block, slotByte, tx.address, tx.value};
     WriteFrame();
     comm::CommLog &log = comm::CommLog::instance();
     if (log.isOpen()) {
@@ -66,74 +104,68 @@ bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, i
     state_.AwaitingReply = true;
     state_.ReplyOk = false;
 
-    if (value == 0 && pauseFlag) {
+    if (tx.value == 0 && tx.pauseFlag) {
         // The processor needs time after muting or committing; these sleeps
-        // deliberately block the window thread.
+        // deliberately block the window thread. The line stays this frame's
+        // until the pause is over, even when its reply came meanwhile.
+        tx.pausing = true;
         platform::pumpEvents();
-        if (command == CmdCommit && model_.commitPauseSteps > 0) {
-            for (int i = 0; i < model_.commitPauseSteps; ++i) {
+        if (!*alive)
+            return false;
+        if (tx.command == CmdCommit && model_.commitPauseSteps > 0) {
+            for (int i = 0; i < model_.commitPauseSteps && !shutDown_; ++i) {
                 platform::blockingSleep(model_.commitPauseStepMs);
                 platform::pumpEvents();
+                if (!*alive)
+                    return false;
             }
-        } else {
+        } else if (!shutDown_) {
             platform::blockingSleep(model_.zeroValuePauseMs);
         }
-        if (model_.pumpAfterZeroValuePause)
+        if (model_.pumpAfterZeroValuePause && !shutDown_) {
             platform::pumpEvents();
+            if (!*alive)
+                return false;
+        }
+        tx.pausing = false;
     }
 
-    bool ok = true;
-    if (command != CmdCommit || model_.commitAwaitsReply)
-        ok = WaitReply(tx);
-    if (lineOwner_ == &tx)
-        lineOwner_ = nullptr;
-
-    if (ok) {
-        // A transaction held inside this one's wait may have used the
-        // buffer since; the caller reads its own reply.
-        if (expectData)
-            std::copy_n(tx.reply.begin(), replyLength, state_.ReplyBuffer.begin());
-        return true;
-    }
-    if (tx.probing || shutDown_)
-        return false;
-
-    view_.setStatus(model_.texts.notConnected);
-    view_.showWarning(model_.texts.replyTimeoutWarning);
-    // While the box was open the watchdog may have dropped this link and a
-    // new one come up; that one is left alone.
-    if (tx.session == session_) {
-        state_.Connected = false;
-        closePort();
-    }
-    return false;
+    if (!tx.ended() && tx.command == CmdCommit && !model_.commitAwaitsReply)
+        tx.end = Transaction::End::Answered;   // the large model's commit is not awaited
+    if (tx.ended())
+        releaseLine(tx);   // answered during the pause, or shut down
+    else
+        armTimeOuter(tx);
+    return true;
 }
 
+void LinkEngine::armTimeOuter(Transaction &tx)
+{
+    tx.timeOuter.setInterval(tx.probing ? model_.probeTimeoutMs : model_.replyTimeoutMs);
+    tx.timeOuter.setEnabled(true);
+}
+
+// Waits for this transaction's own end: answered, timed out, given up or
+// aborted. Touches nothing of the engine once the loop is over, since the
+// engine may be gone by then.
 bool LinkEngine::WaitReply(Transaction &tx)
 {
-    const int interval = tx.probing ? model_.probeTimeoutMs : model_.replyTimeoutMs;
-    if (tx.timeOuter.interval() != interval) {
-        tx.timeOuter.setEnabled(false);
-        tx.timeOuter.setInterval(interval);
-    }
-    if (!tx.awaiting)
-        return tx.ok;   // answered during the pause after the frame
-    tx.timeOuter.setEnabled(true);
-    platform::pumpUntil([this, &tx] { return !tx.awaiting || shutDown_; });
-    return tx.ok;
+    const Liveness alive = alive_;
+    platform::pumpUntil([&] { return !*alive || tx.ended(); });
+    return *alive && tx.end == Transaction::End::Answered;
 }
 
 void LinkEngine::onTimeOuter(Transaction &tx)
 {
     tx.timeOuter.setEnabled(false);
-    tx.awaiting = false;
-    tx.ok = false;
-    if (!tx.probing)
-        failedSession_ = tx.session;
+    if (tx.ended())
+        return;
+    tx.end = Transaction::End::TimedOut;
     if (lineOwner_ == &tx) {
         state_.AwaitingReply = false;
         state_.ReplyOk = false;
     }
+    releaseLine(tx);
 }
 
 void LinkEngine::completeTransaction()
@@ -141,13 +173,33 @@ void LinkEngine::completeTransaction()
     state_.AwaitingReply = false;
     state_.ReplyOk = true;
     Transaction *tx = lineOwner_;
-    if (!tx || !tx->awaiting || tx->session != session_)
+    if (!tx || tx->ended() || tx->session != session_)
         return;
     tx->timeOuter.setEnabled(false);
     if (state_.ExpectData)
         std::copy_n(state_.ReplyBuffer.begin(), qMin(state_.ReplyLength, 256), tx->reply.begin());
-    tx->awaiting = false;
-    tx->ok = true;
+    tx->end = Transaction::End::Answered;
+    if (!tx->pausing)
+        releaseLine(*tx);
+}
+
+// No reply: status, box, and once the box is closed the link is dropped.
+bool LinkEngine::failTransaction(const Transaction &tx)
+{
+    const Liveness alive = alive_;
+    // Only a failure on the link that is up now may say so: the watchdog
+    // may have dropped this one and a reconnect come up meanwhile.
+    if (tx.session == session_)
+        view_.setStatus(model_.texts.notConnected);
+    view_.showWarning(model_.texts.replyTimeoutWarning);
+    if (!*alive || shutDown_)
+        return false;
+    // The same holds for a link that came up while the box was open.
+    if (tx.session == session_) {
+        state_.Connected = false;
+        closePort();
+    }
+    return false;
 }
 
 void LinkEngine::WriteFrame()

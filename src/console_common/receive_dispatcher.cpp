@@ -13,8 +13,7 @@ void LinkEngine::onTimer2()
 {
     timer2_.setEnabled(false);
     pollReceive();
-    if (!shutDown_)
-        timer2_.setEnabled(true);
+    timer2_.setEnabled(true);
 }
 
 // The port's arrival notice runs the same poll at once, so a reply ends its

@@ -10,15 +10,21 @@ console::LinkModel compactLinkModel()
     m.watchdogMs = 4000;
     m.mapSlots = false;
     m.pumpAfterZeroValuePause = false;
+    m.commitPauseFlag = false;
     m.commitPauseSteps = 0;
     m.commitAwaitsReply = true;
     m.usesConfiguredPort = false;
     // One warning serves both ways of losing the link.
     const QString lost = QStringLiteral("与目标通信连接超时，已断开连接。");
-    m.texts = {QStringLiteral("未连接"), QStringLiteral("连接成功"), QStringLiteral("型号不匹配"),
-               lost, lost,
-               QStringLiteral("发送: "), QStringLiteral("发送: FC 同步字"), QStringLiteral("接收: "),
-               QString()};
+    m.texts.notConnected = QStringLiteral("未连接");
+    m.texts.connected = QStringLiteral("连接成功");
+    m.texts.typeMismatch = QStringLiteral("型号不匹配");
+    m.texts.replyTimeoutWarning = lost;
+    m.texts.watchdogWarning = lost;
+    m.texts.sendPrefix = QStringLiteral("发送: ");
+    m.texts.heartbeatLine = QStringLiteral("发送: FC 同步字");
+    m.texts.recvPrefix = QStringLiteral("接收: ");
+    m.texts.connectingPrefix.clear();   // no line per port opened
     return m;
 }
 

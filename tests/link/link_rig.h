@@ -10,6 +10,8 @@
 #include "link/comm_log.h"
 #include "link/rs232_port.h"
 #include "mock_processor/mock_processor.h"
+#include "platform/services.h"
+#include "support/memory_settings.h"
 #include "support/pty_pair.h"
 
 #include <QElapsedTimer>
@@ -27,7 +29,12 @@ namespace linkrig {
 class RecordingView : public console::LinkView
 {
 public:
-    void setStatus(const QString &text) override { statuses << text; }
+    void setStatus(const QString &text) override
+    {
+        statuses << text;
+        if (onStatus)
+            onStatus(text);
+    }
     void showWarning(const QString &text) override
     {
         warnings << text;
@@ -44,6 +51,7 @@ public:
     QList<int> progress;
     int keyShiftResets = 0;
     std::function<void(const QString &)> whileWarning;
+    std::function<void(const QString &)> onStatus;
 };
 
 enum class Model { Large, Compact };
@@ -58,7 +66,8 @@ inline quint8 modelByte(Model m)
     return m == Model::Large ? mock::MockProcessor::LargeModelId : mock::MockProcessor::CompactModelId;
 }
 
-// The same link with short intervals, so tests of behaviour run quickly.
+// The same link with short intervals and pauses, so tests of behaviour run
+// quickly (tst_link_real_timings checks the real ones).
 inline console::LinkModel fastModel(Model m)
 {
     console::LinkModel model = realModel(m);
@@ -68,13 +77,17 @@ inline console::LinkModel fastModel(Model m)
     model.probeTimeoutMs = 100;
     model.connectFirstMs = 10;
     model.connectMs = 200;
+    model.zeroValuePauseMs = 150;
+    model.commitPauseStepMs = 50;
+    model.typeMismatchPauseMs = 100;
     return model;
 }
 
 struct Rig
 {
     explicit Rig(const console::LinkModel &linkModel)
-        : engine(linkModel, port, view)
+        : services({&settings, nullptr, nullptr, nullptr, nullptr}),
+          owned(std::make_unique<console::LinkEngine>(linkModel, port, view)), engine(*owned)
     {
         engine.setConfiguredPort([this] { return configuredPort; });
         engine.setSyncDevice([this] {
@@ -87,7 +100,10 @@ struct Rig
         comm::CommLog::instance().clear();
         comm::CommLog::instance().setOpen(false);
     }
-    ~Rig() { engine.shutDown(); }
+    ~Rig() { owned.reset(); }
+
+    // As the console window's close does; `engine` must not be used after it.
+    void deleteEngine() { owned.reset(); }
 
     // A processor of `model` on COM<n>.
     mock::MockProcessor &addProcessor(int n, quint8 model)
@@ -107,9 +123,13 @@ struct Rig
         return QTest::qWaitFor([this] { return engine.isConnected(); }, timeoutMs);
     }
 
+    // The port table lives in memory for the rig's life.
+    testsupport::MemorySettings settings;
+    platform::ScopedServices services;
     comm::RS232Port port;
     RecordingView view;
-    console::LinkEngine engine;
+    std::unique_ptr<console::LinkEngine> owned;
+    console::LinkEngine &engine;
     std::vector<std::unique_ptr<mock::MockProcessor>> processors;
     int configuredPort = 0;
     int syncs = 0;
@@ -149,7 +169,8 @@ public:
         ticker_.start(20);
     }
     qint64 elapsed() const { return clock_.elapsed(); }
-    // Stops ticking; the longest stretch without a tick, counted from the start.
+    // Stops ticking; the longest stretch without a tick, from the start to
+    // the stop.
     qint64 stopLongestGap()
     {
         ticker_.stop();
@@ -159,7 +180,7 @@ public:
             longest = qMax(longest, t - previous);
             previous = t;
         }
-        return longest;
+        return qMax(longest, clock_.elapsed() - previous);
     }
 
 private:
@@ -174,5 +195,21 @@ inline void later(int ms, std::function<void()> action)
 {
     QTimer::singleShot(ms, Qt::PreciseTimer, std::move(action));
 }
+
+// A wait that never ends would hang the test program: this ends it with a
+// message instead, unless the guard is gone by then.
+class HangGuard
+{
+public:
+    explicit HangGuard(int ms)
+    {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [] { qFatal("a link wait did not end"); });
+        timer_.start(ms);
+    }
+
+private:
+    QTimer timer_;
+};
 
 } // namespace linkrig

@@ -1,11 +1,14 @@
 // The console link against mock processors: frames, slots, transactions,
-// the receive dispatcher's rules, connecting, heartbeat and watchdog.
+// the receive dispatcher's rules, connecting, heartbeat and watchdog,
+// the named calls.
 
 #include "link_rig.h"
 #include "support/cpu_time.h"
 #include "support/isolation.h"
 
 #include <QSignalSpy>
+
+#include <optional>
 
 
 using namespace console;
@@ -59,9 +62,10 @@ private slots:
         rig.engine.start();
         QTRY_VERIFY_WITH_TIMEOUT(rig.engine.isConnected(), 4000);
         QVERIFY(rig.view.statuses.contains(rig.engine.model().texts.typeMismatch));
-        // One second of pause between the mismatch and the next port.
+        // The model's pause between the mismatch and the next port.
         const qint64 gap = right.frames().first().atUs - wrong.frames().first().atUs;
-        QVERIFY2(gap >= 1000000 && gap < 1500000, qPrintable(QString::number(gap)));
+        const qint64 pause = rig.engine.model().typeMismatchPauseMs * 1000;
+        QVERIFY2(gap >= pause && gap < pause + 300000, qPrintable(QString::number(gap)));
         QCOMPARE(wrong.frames().size(), 1);
     }
 
@@ -101,12 +105,12 @@ private slots:
         MockProcessor &configured = rig.addProcessor(7, 0x82);
         configured.setSilent(true);
         rig.engine.start();
-        QTest::qWait(700);
+        QTRY_VERIFY(configured.frames().size() >= 2);
+        // One log line per probe (the mock records a frame a moment after its write).
+        QTRY_COMPARE(linkrig::logLines().size(), configured.frames().size());
         QVERIFY(!rig.engine.isConnected());
         QVERIFY(elsewhere.frames().isEmpty());
-        QVERIFY(configured.frames().size() >= 2);
         const QStringList lines = linkrig::logLines();
-        QCOMPARE(lines.size(), configured.frames().size());
         QVERIFY(lines.count("Connecting to COM7") == lines.size());
         QCOMPARE(rig.view.status(), QString("Not connected"));
     }
@@ -299,7 +303,10 @@ private slots:
         QTRY_COMPARE(rig.engine.state().ReplyCount, 5000);
         proc.sendUnasked(QByteArray("\x22", 1));
         QTRY_COMPARE(rig.engine.state().ReplyCount, 1001);
-        QCOMPARE(rig.engine.state().ReplyBuffer[1000], quint8(0x22));
+        QCOMPARE(rig.engine.reply(1000), quint8(0x22));
+        // Outside the buffer there is nothing to read.
+        QCOMPARE(rig.engine.reply(-1), quint8(0));
+        QCOMPARE(rig.engine.reply(5001), quint8(0));
     }
 
     // ---- heartbeat and watchdog ----
@@ -363,7 +370,10 @@ private slots:
         MockProcessor &proc = rig.addProcessor(1, 0x82);
         QVERIFY(rig.connect());
         proc.setEchoDelayMs(echoDelayMs);
-        QTest::qWait(2000);
+        if (kept)
+            QTest::qWait(2000);   // three watchdog times
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.view.warnings.isEmpty(), 2000);
         QCOMPARE(rig.view.warnings.isEmpty(), kept);
     }
 
@@ -425,48 +435,35 @@ private slots:
         QVERIFY(!rig.view.statuses.contains("Type Mismatch"));
     }
 
-    // ---- a transaction started inside another one's wait ----
+    // ---- named calls ----
 
-    void secondTransactionIsHeldUntilTheLineIsFree()
+    void namedCallsSendTheirFramesAndReturnTheAnswer()
     {
         Rig rig(linkrig::fastModel(Model::Large));
         MockProcessor &proc = rig.addProcessor(1, 0x82);
         QVERIFY(rig.connect());
-        proc.setCell(BlockMusic, 0, 1, 11);
-        proc.setCell(BlockMic, 0, 2, 22);
-        proc.setReplyDelayMs(150);
-        proc.clearReceived();
-        bool innerOk = false;
-        quint8 innerValue = 0;
-        later(30, [&] {
-            innerOk = rig.engine.SendCommand(true, 1, CmdRead, BlockMic, 0, 2, 0, false);
-            innerValue = rig.engine.reply(0);
-        });
-        QVERIFY(rig.engine.SendCommand(true, 1, CmdRead, BlockMusic, 0, 1, 0, false));
-        QCOMPARE(rig.engine.reply(0), quint8(11));
-        QVERIFY(innerOk);
-        QCOMPARE(innerValue, quint8(22));
-        const auto frames = proc.frames();
-        QCOMPARE(frames.size(), 2);
-        // The second frame waited for the first one's reply.
-        QVERIFY2(frames[1].atUs - frames[0].atUs >= 150000,
-                 qPrintable(QString::number(frames[1].atUs - frames[0].atUs)));
-        QVERIFY(rig.view.warnings.isEmpty());
-    }
+        const auto lastFrame = [&] { return proc.frames().last().bytes; };
 
-    void heldTransactionGivesUpWhenTheLinkFails()
-    {
-        Rig rig(linkrig::fastModel(Model::Large));
-        MockProcessor &proc = rig.addProcessor(1, 0x82);
-        QVERIFY(rig.connect());
-        proc.setAcknowledge(false);
-        proc.clearReceived();
-        int innerResult = -1;
-        later(30, [&] { innerResult = rig.engine.SendCommand(false, 0, CmdSet, BlockMic, 0, 2, 4, false); });
-        QVERIFY(!rig.engine.SendCommand(false, 0, CmdSet, BlockMusic, 0, 1, 3, false));
-        QCOMPARE(innerResult, 0);
-        QCOMPARE(proc.frames().size(), 1);
-        QCOMPARE(rig.view.warnings.size(), 1);
+        QVERIFY(rig.engine.set(BlockMusic, 3, 5, 20));
+        QCOMPARE(lastFrame(), frame(0x02, 0, 0, 5, 20));
+
+        // MUTE off is stored with the pause after its zero value.
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(rig.engine.store(BlockMute, 0, 0, 0, true));
+        QVERIFY(t.elapsed() >= rig.engine.model().zeroValuePauseMs);
+        QCOMPARE(lastFrame(), frame(0x00, 7, 0, 0, 0));
+
+        proc.setCell(BlockMic, 41, 9, 0x2A);
+        QCOMPARE(rig.engine.read(BlockMic, 7, 9), std::optional<quint8>(0x2A));
+        QCOMPARE(lastFrame(), frame(0x01, 1, 41, 9, 0));
+
+        proc.setKeyShiftAnswer(7);
+        QCOMPARE(rig.engine.setKeyShift(3), std::optional<quint8>(7));
+        QCOMPARE(lastFrame(), frame(0x02, 11, 0, 0, 3));
+
+        proc.setAnswerReads(false);
+        QCOMPARE(rig.engine.read(BlockMic, 7, 9), std::optional<quint8>());
     }
 
     // ---- pauses after zero values ----
@@ -494,14 +491,15 @@ private slots:
         const qint64 longestGap = ticks.stopLongestGap();
         if (pauses) {
             // The ack came during the sleep: the wait ends at once after it.
-            QVERIFY2(took >= 1500 && took < 1700, qPrintable(QString::number(took)));
-            QVERIFY2(longestGap >= 1450, qPrintable(QString::number(longestGap)));
+            const int pause = rig.engine.model().zeroValuePauseMs;
+            QVERIFY2(took >= pause && took < pause + 200, qPrintable(QString::number(took)));
+            QVERIFY2(longestGap >= pause - 50, qPrintable(QString::number(longestGap)));
         } else {
             QVERIFY2(took < 200, qPrintable(QString::number(took)));
         }
     }
 
-    // The large model's commit pauses ten times 500 ms with events between
+    // The large model's commit pauses in ten steps with events between them
     // and does not wait for a reply; the compact model's commit awaits its
     // acknowledgement like any frame.
     void commitEndsAnUpload_data() { bothModels(); }
@@ -513,16 +511,16 @@ private slots:
         QVERIFY(rig.connect());
         proc.setAcknowledge(false);
         linkrig::TickGaps ticks;
-        const bool large = model == Model::Large;
-        const bool ok = rig.engine.SendCommand(false, 0, CmdCommit, 0, 0, 0, 0, large);
+        const bool ok = rig.engine.commit();
         const qint64 took = ticks.elapsed();
         const qint64 longestGap = ticks.stopLongestGap();
         QCOMPARE(proc.frames().last().bytes, frame(0xEF, 0, 0, 0, 0));
-        if (large) {
+        if (model == Model::Large) {
             QVERIFY(ok);
             QVERIFY(rig.view.warnings.isEmpty());
-            QVERIFY2(took >= 5000 && took < 5300, qPrintable(QString::number(took)));
-            QVERIFY2(longestGap >= 450 && longestGap < 700, qPrintable(QString::number(longestGap)));
+            const int step = rig.engine.model().commitPauseStepMs;
+            QVERIFY2(took >= 10 * step && took < 10 * step + 300, qPrintable(QString::number(took)));
+            QVERIFY2(longestGap >= step - 10 && longestGap < 2 * step, qPrintable(QString::number(longestGap)));
         } else {
             QVERIFY(!ok);
             QCOMPARE(rig.view.warnings, QStringList{rig.engine.model().texts.replyTimeoutWarning});

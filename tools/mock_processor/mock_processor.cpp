@@ -10,6 +10,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -251,7 +252,7 @@ void MockProcessor::Impl::releaseTransmit(qint64 now)
         return;
 
     if (!lineSimulation) {
-        const ssize_t written = ::write(pty.master, transmit.constData(), static_cast<size_t>(transmit.size()));
+        const ssize_t written = ::write(pty.masterFd(), transmit.constData(), static_cast<size_t>(transmit.size()));
         if (written > 0) {
             transmit.remove(0, static_cast<int>(written));
             txLineFreeNs = now;
@@ -268,7 +269,7 @@ void MockProcessor::Impl::releaseTransmit(qint64 now)
     // Absolute deadlines: a late wake-up releases the overdue bytes at once
     // and the schedule does not drift.
     while (!transmit.isEmpty() && transmitHeadDueNs <= now) {
-        const ssize_t written = ::write(pty.master, transmit.constData(), 1);
+        const ssize_t written = ::write(pty.masterFd(), transmit.constData(), 1);
         if (written != 1) {
             if (errno == EAGAIN || errno == EINTR)
                 masterWritable = false;
@@ -313,7 +314,7 @@ void MockProcessor::Impl::run()
             releaseTransmit(now);
             deadline = nextDeadline();
             wantWrite = !transmit.isEmpty() && !masterWritable;
-            master = masterUsable ? pty.master : -1;
+            master = masterUsable ? pty.masterFd() : -1;
             entries.swap(forHook);
             hookCopy = hook;
         }
@@ -369,16 +370,14 @@ bool MockProcessor::start()
     if (d->thread.joinable())
         return true;
     PtyPair pty;
-    if (!openRawPty(pty))
+    if (!pty.open())
         return false;
     int wake[2];
-    if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0) {
-        closePty(pty);
+    if (::pipe2(wake, O_NONBLOCK | O_CLOEXEC) != 0)
         return false;
-    }
     {
         std::lock_guard<std::mutex> lock(d->mutex);
-        d->pty = pty;
+        d->pty = std::move(pty);
         d->wakeRead = wake[0];
         d->wakeWrite = wake[1];
         d->resetLine();
@@ -399,7 +398,7 @@ void MockProcessor::stop()
     }
     d->thread.join();
     std::lock_guard<std::mutex> lock(d->mutex);
-    closePty(d->pty);
+    d->pty.close();
     ::close(d->wakeRead);
     ::close(d->wakeWrite);
     d->wakeRead = d->wakeWrite = -1;
@@ -415,7 +414,7 @@ bool MockProcessor::isRunning() const
 QString MockProcessor::devicePath() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
-    return d->pty.slavePath;
+    return d->pty.slavePath();
 }
 
 quint8 MockProcessor::modelId() const
