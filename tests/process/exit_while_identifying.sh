@@ -28,7 +28,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; echo "--- mock log"; cat "$work/mock.log"; exit 1; }
+fail() {
+  echo "FAIL: $*"
+  echo "--- program output"; cat "$work/app.log"
+  echo "--- mock log"; cat "$work/mock.log"
+  exit 1
+}
 
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
@@ -52,7 +57,10 @@ for _ in $(seq 100); do [ -e "$work/processor" ] && break; sleep 0.05; done
   for n in $(seq 2 15); do echo "COM$n=/nonexistent/com$n"; done
 } >"$XDG_CONFIG_HOME/NOX-7400PE.ini"
 
-QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+# The program ends at once by design, its windows and the X libraries'
+# caches still alive: a sanitizer build checks everything but leaks here.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
 apppid=$!
 main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavenmoor$' | head -1)
 [ -n "$main" ] || fail "no console window"
