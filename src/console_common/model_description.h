@@ -243,6 +243,8 @@ struct WindowDesign
     FramePages effectPages;      // index = effect kind
     QString lockNote;            // shown while a locked effect preset is current; "" for none
     QString initialLogText;
+    QString exitQuestion;        // asked on every close request
+    bool portChooserKey = false; // "c" opens the port chooser
 };
 
 // A value a control takes, as its Value property.

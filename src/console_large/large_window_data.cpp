@@ -321,6 +321,8 @@ console::WindowDesign largeWindowDesign()
     w.micHeaderText = kMicHeader;
     addPages(w);
     w.initialLogText = QStringLiteral("Double-click the empty display can be stretched or wide");
+    w.exitQuestion = QStringLiteral("You sure you want to exit the application ?");
+    w.portChooserKey = true;
     return w;
 }
 

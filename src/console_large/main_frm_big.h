@@ -1,16 +1,34 @@
 #pragma once
 
-#include <QWidget>
+#include "console_common/console_window.h"
+
+#include <QStringList>
+
+namespace comm { class RS232Port; }
 
 namespace console_large {
 
-// The large console's main window. It holds every fader, switch and selector
-// of the large processor model.
-class MainFrm_Big : public QWidget
+// The large console's main window: the large model's design on the shared
+// console window, its load in the large model's order.
+class MainFrm_Big : public console::ConsoleWindow
 {
     Q_OBJECT
 public:
+    // The window on the given serial port and link (tests); the program's
+    // window owns its port and uses the large model's link.
+    explicit MainFrm_Big(comm::RS232Port &port, const console::LinkModel &linkModel,
+                         QWidget *parent = nullptr);
     explicit MainFrm_Big(QWidget *parent = nullptr);
+
+    // The group buttons' top edges in twips, for the group panel's hit test.
+    const QStringList &GroupButtonTops() const { return groupButtonTops_; }
+
+private:
+    void init();
+    void showPictures();
+    void load();
+
+    QStringList groupButtonTops_;
 };
 
 } // namespace console_large

@@ -60,9 +60,9 @@ bool Main()
     state.userCommPort = static_cast<qint16>(comm::readUserCommPortSetting());
     state.consoleModel = 1;
 
-    // The window lives until its own unload ends the program.
+    // The window lives until its own unload ends the program; it is never
+    // deleted on close, so no handler suspended in a wait outlives it.
     auto *console = new console_large::MainFrm_Big();
-    console->setAttribute(Qt::WA_DeleteOnClose);
     console->show();
     return true;
 }

@@ -7,21 +7,34 @@
 #include "startup/startup.h"
 #include "support/fake_prompter.h"
 #include "support/isolation.h"
+#include "support/pty_pair.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 
 class TestStartupPortSetting : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::isolateUserSettings(); }
+    void initTestCase()
+    {
+        testsupport::isolateUserSettings();
+        // The console shown by the start-up tries its ports: none is real.
+        for (int n = 1; n <= 15; ++n)
+            testsupport::mapPort(n, QStringLiteral("/nonexistent/com%1").arg(n));
+    }
 
     void cleanup()
     {
+        // A console owns tool windows of its own (its lists' drop-downs):
+        // deleting it deletes them, so each is deleted only while it lives.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+            windows << w;
+        for (const QPointer<QWidget> &w : windows)
+            delete w.data();
     }
 
     void readsUserCommPort_data()

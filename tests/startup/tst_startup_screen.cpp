@@ -5,6 +5,7 @@
 #include "startup/startup.h"
 #include "support/fake_prompter.h"
 #include "support/isolation.h"
+#include "support/pty_pair.h"
 
 #include <QApplication>
 #include <QTest>
@@ -14,7 +15,13 @@ class TestStartupScreen : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { testsupport::isolateUserSettings(); }
+    void initTestCase()
+    {
+        testsupport::isolateUserSettings();
+        // The console shown by the start-up tries its ports: none is real.
+        for (int n = 1; n <= 15; ++n)
+            testsupport::mapPort(n, QStringLiteral("/nonexistent/com%1").arg(n));
+    }
 
     void mainFollowsScreenVerdict()
     {

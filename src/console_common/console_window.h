@@ -1,0 +1,184 @@
+#pragma once
+
+#include "console_common/console_tables.h"
+#include "console_common/link_engine.h"
+#include "console_common/link_view.h"
+#include "console_common/model_description.h"
+#include "console_common/page_layout.h"
+#include "console_common/start_panel.h"
+
+#include <QPixmap>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+
+namespace comm { class RS232Port; }
+
+namespace controls {
+class C_Button;
+class C_ComboBox;
+class C_FlagBar;
+class C_Option;
+class C_OptionEx;
+class C_ProgressBar;
+class C_ScrollBar;
+} // namespace controls
+
+namespace console {
+
+class StartBox;
+class StartPanelView;
+class StartSpin;
+
+// A console's main window, built from its model's description: every
+// control of the design at its place with its design settings, the
+// parameter tables, the start settings panel and the link to the processor
+// on the serial port it is given. Each console derives from it, runs its
+// load from the shared steps below in its own order, and adds its own
+// handlers.
+class ConsoleWindow : public QWidget, public LinkView
+{
+    Q_OBJECT
+public:
+    // On a serial port the caller keeps (tests run consoles on ports of
+    // their own), or on one the window owns.
+    ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                  comm::RS232Port &port, QWidget *parent = nullptr);
+    ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                  std::unique_ptr<comm::RS232Port> ownPort, QWidget *parent = nullptr);
+    ~ConsoleWindow() override;
+
+    const ModelDescription &model() const { return model_; }
+    ConsoleTables &tables() { return tables_; }
+    StartPanel &startPanel() { return startPanel_; }
+    LinkEngine &engine() { return *engine_; }
+    comm::RS232Port &port() { return port_; }
+
+    // Any control of the design by its name; null when there is none.
+    QWidget *control(const ControlRef &ref) const;
+    template <class T> T *controlAs(const ControlRef &ref) const
+    {
+        return qobject_cast<T *>(control(ref));
+    }
+
+    // The controls by design name.
+    controls::C_ScrollBar *C_ScrollBar7(int i) const { return fader("C_ScrollBar7", i); }
+    controls::C_ScrollBar *C_ScrollBar1(int i) const { return fader("C_ScrollBar1", i); }
+    controls::C_ScrollBar *C_ScrollBar2(int i) const { return fader("C_ScrollBar2", i); }
+    controls::C_ScrollBar *C_ScrollBar3(int i) const { return fader("C_ScrollBar3", i); }
+    controls::C_ScrollBar *C_ScrollBar4(int c) const { return fader("C_ScrollBar4", c); }
+    controls::C_FlagBar *C_FlagBar1() const { return flagBar("C_FlagBar1"); }
+    controls::C_FlagBar *C_FlagBar2() const { return flagBar("C_FlagBar2"); }
+    controls::C_FlagBar *C_FlagBar3() const { return flagBar("C_FlagBar3"); }
+    controls::C_FlagBar *C_FlagBar4() const { return flagBar("C_FlagBar4"); }
+    controls::C_OptionEx *C_OptionEx1(int i) const { return optionEx("C_OptionEx1", i); }
+    controls::C_OptionEx *C_OptionEx2(int i) const { return optionEx("C_OptionEx2", i); }
+    controls::C_OptionEx *C_OptionEx3(int i) const { return optionEx("C_OptionEx3", i); }
+    controls::C_OptionEx *Check1() const { return optionEx("Check1", -1); }
+    controls::C_Option *C_Option1(int i) const;
+    controls::C_ComboBox *C_ComboBox1() const { return comboBox("C_ComboBox1"); }
+    controls::C_ComboBox *C_ComboBox2() const { return comboBox("C_ComboBox2"); }
+    controls::C_ComboBox *C_ComboBox3() const { return comboBox("C_ComboBox3"); }
+    controls::C_Button *C_Button1(int i) const;
+    int C_Button1Count() const;
+    controls::C_ProgressBar *C_ProgressBar1() const;
+    QLabel *Label4() const { return label("Label4"); }
+    QLabel *label(const char *name) const;
+    QFrame *frame(const char *name) const;
+    QLineEdit *headerBox(const QString &name) const;   // Text2, Text3, Text4
+    QWidget *picture(const QString &name) const;       // header strips and side panels
+    StartBox *Text1(int i) const;
+    StartSpin *VScroll1(int i) const;
+
+    // The link's timers (the transaction's reply time-out is its own).
+    platform::WindowTimer &Timer2() { return engine_->Timer2(); }
+    platform::WindowTimer &Timer3() { return engine_->Timer3(); }
+    platform::WindowTimer &Timer4() { return engine_->Timer4(); }
+    platform::WindowTimer &CommConnect() { return engine_->CommConnect(); }
+
+    // Pages. The music page of a tab (0 or 1), and the effect page of the
+    // current effect preset, which ends with one pump of pending events.
+    void ShowMusicPage(int tab);
+    void ShowEffectPage();
+    void ShowPresetValues();
+    // Tables, then (unless effectOnly) the switches, the start panel and the
+    // volumes; the faders show the current presets.
+    void LoadDefaults(bool effectOnly);
+
+    // LinkView: the status label, message boxes, progress bar, key shift.
+    void setStatus(const QString &text) override;
+    void showWarning(const QString &text) override;
+    void setProgress(int percent) override;
+    void resetKeyShift() override;
+
+    bool isDragging() const { return dragActive_; }
+
+protected:
+    // The photograph behind the controls (look only).
+    void setBackgroundPicture(const QPixmap &picture);
+    // A look-only picture of the design (a header strip or a side panel).
+    void setPicture(const QString &name, const QPixmap &picture);
+
+    // The load's shared steps, for each console's load to call in its order.
+    bool fillAddresses();
+    void turnFaderTitlesOff();
+    void showMicHeader();
+    void fillPresetLists();
+    void resetLog();
+    void startLink();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ConsoleWindow(const ModelDescription &model, const LinkModel &linkModel,
+                  std::unique_ptr<comm::RS232Port> ownPort, comm::RS232Port *port, QWidget *parent);
+    void createControls();
+    QWidget *createControl(const ControlDesign &d, QWidget *parent);
+    void applySettings(const ControlDesign &d, QWidget *w);
+    void applyLayout(const PageLayout &layout);
+    void onTab(int i);
+    void onKey(QKeyEvent *key);
+    void unload();
+
+    controls::C_ScrollBar *fader(const char *array, int i) const;
+    controls::C_FlagBar *flagBar(const char *name) const;
+    controls::C_OptionEx *optionEx(const char *array, int i) const;
+    controls::C_ComboBox *comboBox(const char *name) const;
+
+    const ModelDescription &model_;
+    std::unique_ptr<comm::RS232Port> ownPort_; // before port_, which may name it
+    comm::RS232Port &port_;
+    ConsoleTables tables_;
+    StartPanel startPanel_;
+    StartPanelView *startPanelView_ = nullptr;
+    std::map<QString, QWidget *> controls_;   // by design name, "C_ScrollBar7(3)"
+    std::unique_ptr<LinkEngine> engine_;
+
+    // Dragging by the background.
+    bool dragActive_ = false;
+    QPoint dragCursor_;
+
+    // A key travels up from the control that refused it; it is acted on once.
+    const QKeyEvent *lastKey_ = nullptr;
+    QPointer<QWidget> lastKeyReceiver_;
+    quint64 lastKeyTime_ = 0;
+
+    QPixmap background_;
+    bool asking_ = false;    // the exit question is open
+    bool unloaded_ = false;
+};
+
+} // namespace console
