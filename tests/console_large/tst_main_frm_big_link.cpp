@@ -3,11 +3,9 @@
 
 #include "console_common/protocol.h"
 #include "mock_processor/mock_processor.h"
-#include "support/cpu_time.h"
 #include "support/isolation.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -54,19 +52,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return f.window->engine().isConnected(); }, 3000));
         QCOMPARE(f.window->Label4()->text(), QStringLiteral("Successful connection"));
 
-        // Idle while connected: the heartbeat and the receive poll cost
-        // next to nothing. The window thread's time: the mock processor
-        // answers from a thread of this process.
-        const double cpuBefore = testsupport::threadCpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        // A plain event loop: QTest::qWait would wake every few milliseconds.
-        QEventLoop idle;
-        QTimer::singleShot(3000, &idle, &QEventLoop::quit);
-        idle.exec();
-        const double share = (testsupport::threadCpuSeconds() - cpuBefore) / (clock.elapsed() / 1000.0);
-        qInfo("idle CPU while connected: %.2f %%", share * 100);
-        QVERIFY2(share < 0.01, qPrintable(QString::number(share * 100) + " %"));
+        // Left alone, the link stays up on its heartbeat (what that costs
+        // is measured by bench/bench_idle_cpu, not here).
+        QTest::qWait(2500);
         QVERIFY(f.window->engine().isConnected());
         QVERIFY(processor.heartbeatCount() >= 2);
     }
