@@ -3,6 +3,8 @@
 #include "link/parsed_profile.h"
 #include "platform/beeper.h"
 #include "platform/services.h"
+#include "support/file_faults.h"
+#include "support/profile_keys.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,11 @@
 #include <thread>
 #include <unistd.h>
 
+using testsupport::FifoUnblocker;
+using testsupport::FileSizeLimit;
+using testsupport::fileBytes;
+using testsupport::putFile;
+
 namespace {
 
 class CountingBeeper : public platform::Beeper
@@ -27,106 +34,6 @@ class CountingBeeper : public platform::Beeper
 public:
     void beep() override { ++beeps; }
     int beeps = 0;
-};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// The keys of a large console's profile, in the order a save writes them.
-QStringList consoleKeys()
-{
-    QStringList keys{"Type"};
-    for (int p = 0; p < 12; ++p)
-        for (int j = 0; j < 12; ++j)
-            keys << QStringLiteral("Music%1.%2").arg(p).arg(j);
-    for (int p = 0; p < 12; ++p)
-        for (int j = 0; j < 9; ++j)
-            keys << QStringLiteral("Mic%1.%2").arg(p).arg(j);
-    for (int p = 0; p < 14; ++p)
-        for (int j = 0; j < 8; ++j)
-            keys << QStringLiteral("Eff%1.%2").arg(p).arg(j);
-    keys << "INPUTSELECT" << "EX" << "SAVEMODE" << "GROUPCONTROL" << "FBX" << "MUTE" << "LOCK";
-    for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < 3; ++k)
-            keys << QStringLiteral("VOL%1.%2").arg(c).arg(k);
-    return keys;
-}
-
-// A disk with `bytes` left, for this process: writes that would make any
-// file longer fail (SIGXFSZ ignored, so they fail with EFBIG).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int) = nullptr;
-};
-
-// A read that opens a FIFO waits for a writer. After a grace time this
-// plays the writer and goes away, so that such a read ends (with nothing)
-// and the test can fail instead of hanging.
-class FifoUnblocker
-{
-public:
-    explicit FifoUnblocker(const QString &fifo)
-        : path_(QFile::encodeName(fifo)),
-          thread_([this] {
-              QElapsedTimer waited;
-              waited.start();
-              while (!done_) {
-                  if (waited.elapsed() > 2000) {
-                      const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          ::close(fd);
-                          needed_ = true;
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              }
-          })
-    {
-    }
-    ~FifoUnblocker() { finish(); }
-    // Ends the helper; true when a reader was stuck on the FIFO.
-    bool finish()
-    {
-        done_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return needed_;
-    }
-
-private:
-    QByteArray path_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> needed_{false};
-    std::thread thread_;
 };
 
 } // namespace
@@ -161,7 +68,7 @@ class TestIniOper : public QObject
     bool saveAll(const std::function<QString(const QString &)> &valueOf)
     {
         comm::IniBatch batch(ini_);
-        for (const QString &key : consoleKeys()) {
+        for (const QString &key : testsupport::largeProfileKeys()) {
             QString section;
             batch.WriteIniValue(key, valueOf(key), section);
         }
@@ -442,7 +349,7 @@ private slots:
         const comm::ParsedProfile profile(ini_);
         putFile(ini_.IniFileName, "[Main]\r\nType=changed\r\n");
 
-        for (const QString &key : consoleKeys()) {
+        for (const QString &key : testsupport::largeProfileKeys()) {
             QString section;
             QCOMPARE(profile.ReadIniValue(key, section, "DEF"), key + "v");
             QCOMPARE(section, QString("Main"));
@@ -508,7 +415,7 @@ private slots:
     {
         const auto expectedWith = [](const QString &value) {
             QByteArray text = "[Main]\r\n";
-            for (const QString &key : consoleKeys())
+            for (const QString &key : testsupport::largeProfileKeys())
                 text += (key + "=" + value + "\r\n").toUtf8();
             return text;
         };

@@ -2,6 +2,7 @@
 #include "platform/serial_device_paths.h"
 #include "platform/services.h"
 #include "platform/settings_store.h"
+#include "support/file_faults.h"
 #include "support/isolation.h"
 
 #include <QDir>
@@ -18,92 +19,17 @@
 #include <thread>
 #include <unistd.h>
 
+using testsupport::FifoUnblocker;
+using testsupport::FileSizeLimit;
+using testsupport::fileBytes;
+using testsupport::putFile;
+
 namespace {
 
 QString settingsFile()
 {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + "/NOX-7400PE.ini";
 }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A disk with `bytes` left, for this process: writes that would make any
-// file longer fail (SIGXFSZ ignored, so they fail with EFBIG).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, savedHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int) = nullptr;
-};
-
-// A read that opens a FIFO waits for a writer. After a grace time this
-// plays the writer and goes away, so that such a read ends (with nothing)
-// and the test can fail instead of hanging.
-class FifoUnblocker
-{
-public:
-    explicit FifoUnblocker(const QString &fifo)
-        : path_(QFile::encodeName(fifo)),
-          thread_([this] {
-              QElapsedTimer waited;
-              waited.start();
-              while (!done_) {
-                  if (waited.elapsed() > 2000) {
-                      const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK);
-                      if (fd >= 0) {
-                          ::close(fd);
-                          needed_ = true;
-                      }
-                  }
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              }
-          })
-    {
-    }
-    ~FifoUnblocker() { finish(); }
-    // Ends the helper; true when a reader was stuck on the FIFO.
-    bool finish()
-    {
-        done_ = true;
-        if (thread_.joinable())
-            thread_.join();
-        return needed_;
-    }
-
-private:
-    QByteArray path_;
-    std::atomic<bool> done_{false};
-    std::atomic<bool> needed_{false};
-    std::thread thread_;
-};
 
 } // namespace
 
