@@ -251,10 +251,12 @@ private slots:
         MainFrm_Big &w = c.window();
         w.tables().GroupEffectKind[2] = 3; // any non-zero byte: kind 1
         w.LoadDefaults(true);
+        w.tables().MusicTable.cell(6, 1).value = 35;
         w.tables().GroupMode = 1;
         w.SetMode(false); // as after a Read: shows, sends nothing
         QVERIFY(c.frames().isEmpty());
         verifyModeShown(w, true);
+        QCOMPARE(w.C_ScrollBar7(1)->value(), 35); // group 0's music preset 6
 
         moveAndClick(panel(w, 7), groupButton(2));
         QCOMPARE(c.frames(), groupPush(2, true));
@@ -316,6 +318,24 @@ private slots:
         QCOMPARE(w.tables().CurrentMusicPreset, quint8(10));
         QVERIFY(w.isEnabled());
         QVERIFY(c.processor.frames().isEmpty());
+    }
+
+    // A failed group push ends at once, with the window enabled again.
+    void failedGroupPushEndsAtOnce()
+    {
+        Connected c;
+        QVERIFY(c.waitConnected());
+        MainFrm_Big &w = c.window();
+        w.tables().GroupMode = 1;
+        w.SetMode(false);
+        c.processor.setAcknowledge(false);
+        moveAndClick(panel(w, 7), groupButton(3));
+        QTest::qWait(50);
+        QCOMPARE(c.frames(), QList<QByteArray>{bigwindow::frame(0x02, 0, 0, 7, 0)});
+        QCOMPARE(w.tables().CurrentGroup, quint8(3));
+        QCOMPARE(w.tables().CurrentMusicPreset, quint8(9));
+        QVERIFY(!w.engine().isConnected());
+        QVERIFY(w.isEnabled());
     }
 
     // A mode frame that times out leaves the panels in the old mode with the
