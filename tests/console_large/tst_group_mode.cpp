@@ -13,6 +13,7 @@
 #include "support/isolation.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -269,7 +270,10 @@ private slots:
 
         // The current group changes without a click (as a Read would
         // leave it); the strip keeps B3 until its button is clicked.
+        QCursor::setPos(panel(w, 7)->mapToGlobal(QPoint(40, 30)));
         w.SelectGroup(0, false);
+        // The pointer is taken from the cursor, in twips over the strip.
+        QCOMPARE(w.tables().PanelPointer, QPoint(600, 450));
         c.processor.clearReceived();
         moveAndClick(panel(w, 7), groupButton(0));
         QCOMPARE(look(panel(w, 7)), stripLook(panel(w, 7), 0));

@@ -5,6 +5,7 @@
 #include "console_common/start_spin.h"
 #include "controls/c_scroll_bar.h"
 #include "controls/combo_box.h"
+#include "console_large/large_model.h"
 #include "support/isolation.h"
 
 #include <QImage>
@@ -45,6 +46,28 @@ QList<QImage> looks(QWidget &w)
         if (!s->isHidden())
             out << s->grab().toImage();
     return out;
+}
+
+// A console whose effect list names its presets in another order than its
+// rows: the handler must take the preset from the entry.
+struct ReorderedConsole : console::ConsoleWindow
+{
+    ReorderedConsole(const console::ModelDescription &model, comm::RS232Port &port)
+        : ConsoleWindow(model, bigwindow::fastLink(), port)
+    {
+        fillAddresses();
+        fillPresetLists();
+        connectPresetLists();
+        LoadDefaults(false);
+        startLink();
+    }
+};
+
+console::ModelDescription reorderedModel()
+{
+    console::ModelDescription m = console_large::largeModel();
+    m.lists.effect = {{QStringLiteral("EFF2"), 5}, {QStringLiteral("KTV2"), 1}};
+    return m;
 }
 
 } // namespace
@@ -92,6 +115,30 @@ private slots:
         QCOMPARE(current[list], index);
         QCOMPARE(last[list], index);
         QVERIFY(c.fixture->prompter.shown.isEmpty());
+    }
+
+    // The preset comes from the list's entry, not from its row.
+    void presetFromTheListEntry()
+    {
+        mock::MockProcessor processor;
+        QVERIFY(processor.start());
+        bigwindow::Fixture f(bigwindow::fastLink(),
+                             [&] { testsupport::mapPort(1, processor.devicePath()); });
+        f.window.reset(); // only one console on the port
+        static const console::ModelDescription model = reorderedModel();
+        ReorderedConsole w(model, f.port);
+        QVERIFY(QTest::qWaitFor([&] { return w.engine().isConnected(); }, 3000));
+        processor.clearReceived();
+
+        emit w.C_ComboBox3()->Click(0);
+
+        QCOMPARE(w.tables().CurrentEffPreset, quint8(5));
+        QCOMPARE(w.tables().LastEffIndex, quint8(0));
+        QList<QByteArray> sent;
+        for (const mock::ReceivedEntry &e : processor.frames())
+            sent << e.bytes;
+        using namespace bigwindow;
+        QCOMPARE(sent, setFrames(2, 0x14, kKind1Addresses, {14, 6, 40, 50, 0x38, 5, 50}));
     }
 
     // Not connected: the lists change the screen and the state only.
