@@ -113,6 +113,20 @@ public:
     // volumes; the faders show the current presets.
     void LoadDefaults(bool effectOnly);
 
+    // Preset choice
+    enum PresetList { MusicList = 0, MicList = 1, EffectList = 2 };
+    // The Click of a preset list on entry E_Index: the window disabled, the
+    // entry's preset current and the index remembered, the values shown and,
+    // when connected and not SuppressSend, the preset pushed; the window
+    // enabled again at the end, also after a failed push.
+    void presetListClick(int list, int E_Index);
+    // Every cell of a preset that its layout uses, in rising order, as CmdSet
+    // frames with the preset as slot; false at the first failed transaction
+    // (later cells are not sent) or when the window went away meanwhile.
+    bool pushPreset(int list, int preset);
+    // The three lists' Click events to presetListClick.
+    void connectPresetLists();
+
     // LinkView: the status label, message boxes, progress bar, key shift.
     void setStatus(const QString &text) override;
     void showWarning(const QString &text) override;

@@ -99,6 +99,9 @@ struct GroupDescription
     int firstMicPreset = 0;
     int firstEffPreset = 0;
     QString buttonTops; // the group buttons' top edges, comma-separated
+    // The confirmations of a mode switch from the side panels.
+    QString toNormalQuestion;
+    QString toGroupQuestion;
 };
 
 // One entry of a preset list and the preset it names.

@@ -67,6 +67,8 @@ void MainFrm_Big::load()
     ShowMusicPage(0);
     ShowEffectPage();
     fillPresetLists();
+    connectPresetLists();
+    connectSidePanels();
     LoadDefaults(false);
     resetLog();
     startLink();
