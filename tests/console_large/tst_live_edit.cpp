@@ -279,6 +279,34 @@ private slots:
         QVERIFY(w.engine().isConnected());
     }
 
+    // A drag held behind a frame that times out is not sent; the fader
+    // ends enabled, the table keeps the value, one warning is shown.
+    void heldDragBehindATimeOut()
+    {
+        Session s;
+        QVERIFY(s.ok);
+        console_large::MainFrm_Big &w = s.window();
+        s.processor.setAcknowledge(false);
+        controls::C_ScrollBar *f = w.C_ScrollBar1(3);
+        bool disabledWhileHeld = false;
+        QTimer::singleShot(50, &w, [&] {
+            editsession::grab(f);
+            QTimer::singleShot(0, &w, [&] { disabledWhileHeld = !f->controlEnabled(); });
+            editsession::dragStep(f, 30);
+            editsession::release(f);
+        });
+        editsession::click(w.C_OptionEx2(2));
+
+        QCOMPARE(s.frames(), QList<QByteArray>{frame(12, 0, 0, 2)});
+        QVERIFY(disabledWhileHeld);
+        QVERIFY(f->controlEnabled());
+        QCOMPARE(int(w.tables().MicTable.cell(0, 3).value), 30);
+        QCOMPARE(s.fixture->prompter.shown,
+                 QStringList{"warning: Target communication and connection timeout, disconnected. "});
+        QTest::qWait(100);
+        QCOMPARE(s.frames(), QList<QByteArray>{frame(12, 0, 0, 2)});
+    }
+
     // A fast drag on one fader while another fader and a switch are used:
     // each frame carries its own control's value, the sent values follow
     // the drag, and no fader stays disabled.
