@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -121,9 +120,7 @@ public:
     void resetKeyShift() override;
 
     // Live editing, switches and selectors (console_live_edit.cpp,
-    // console_switches.cpp). Every handler is bound to its control's event
-    // once the controls and the link exist.
-    void connectEditing();
+    // console_switches.cpp).
     // Disables the fader while send() runs, so it takes no further drag
     // step meanwhile, and enables it again afterwards unless a locked effect
     // preset chosen during the wait holds it disabled. Every fader send goes
@@ -141,8 +138,11 @@ public:
     // the processor did not take.
     platform::WindowTimer &Timer1() { return timer1_; }
 private:
-    bool faderLockedNow(const controls::C_ScrollBar *fader) const;
+    // Binds every handler to its control's event, once the controls and the
+    // link exist (the constructor).
+    void connectEditing();
     void connectSwitches();
+    bool faderLockedNow(const controls::C_ScrollBar *fader) const;
     platform::WindowTimer timer1_{300};
 public:
 

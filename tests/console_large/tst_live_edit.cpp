@@ -4,7 +4,6 @@
 
 #include "console_common/start_box.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTimer>
 
