@@ -248,6 +248,10 @@ struct WindowDesign
     QString initialLogText;
     QString exitQuestion;        // asked on every close request
     bool portChooserKey = false; // "c" opens the port chooser
+    // MUTE or LOCK clicked with no processor connected.
+    QString notAvailableWarning;
+    // Shown once reset all has put every setting back to its default.
+    QString resetDoneMessage;
 };
 
 // A value a control takes, as its Value property.

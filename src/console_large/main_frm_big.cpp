@@ -3,6 +3,7 @@
 #include "console_large/large_link_model.h"
 #include "console_large/large_model.h"
 #include "console_large/large_pictures.h"
+#include "console_large/save_mode_switch.h"
 #include "link/console_windows.h"
 #include "link/rs232_port.h"
 
@@ -29,6 +30,7 @@ MainFrm_Big::MainFrm_Big(QWidget *parent)
 void MainFrm_Big::init()
 {
     showPictures();
+    connectSaveMode(*this);
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), size());
         r.moveCenter(s->geometry().center());
