@@ -54,6 +54,17 @@ struct Connected
         return out;
     }
 
+    // The frames without those of one command (e.g. the connect attempts'
+    // identification, which may come at any time once the link dropped).
+    QList<QByteArray> framesBut(int command) const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray &f : frames())
+            if (static_cast<quint8>(f.at(1)) != command)
+                out << f;
+        return out;
+    }
+
     mock::MockProcessor processor;
     std::unique_ptr<Fixture> fixture;
 };

@@ -332,10 +332,11 @@ private slots:
         MainFrm_Big &w = c.window();
         w.tables().GroupMode = 1;
         w.SetMode(false);
-        c.processor.setAcknowledge(false);
+        // Silent: no acknowledgement, and no reconnect either while the test looks.
+        c.processor.setSilent(true);
         moveAndClick(panel(w, 7), groupButton(3));
         QTest::qWait(50);
-        QCOMPARE(c.frames(), QList<QByteArray>{bigwindow::frame(0x02, 0, 0, 7, 0)});
+        QCOMPARE(c.framesBut(0xE2), QList<QByteArray>{bigwindow::frame(0x02, 0, 0, 7, 0)});
         QCOMPARE(w.tables().CurrentGroup, quint8(3));
         QCOMPARE(w.tables().CurrentMusicPreset, quint8(9));
         QVERIFY(!w.engine().isConnected());
