@@ -80,10 +80,12 @@ private slots:
         QVERIFY(rig.connect());
         QCOMPARE(linkrig::logLines(),
                  (QStringList{"Connecting to COM1", "Connecting to COM2", "Connecting to COM3"}));
-        // Each silent port costs the probe time.
+        // Each silent port costs the probe time. The times are when the mock
+        // took each frame off its line, which may lag the write by a few
+        // milliseconds on a busy machine.
         const qint64 probe = rig.engine.model().probeTimeoutMs * 1000;
         const qint64 gap = proc.frames().first().atUs - silent1.frames().first().atUs;
-        QVERIFY2(gap >= 2 * probe && gap < 2 * probe + 300000, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 2 * probe - 5000 && gap < 2 * probe + 300000, qPrintable(QString::number(gap)));
     }
 
     void compactSweepIgnoresConfiguredPortAndLogsNothing()
