@@ -3,6 +3,7 @@
 #include "console_large/large_link_model.h"
 #include "console_large/large_model.h"
 #include "console_large/large_pictures.h"
+#include "controls/image_button.h"
 #include "link/console_windows.h"
 #include "link/rs232_port.h"
 
@@ -70,6 +71,7 @@ void MainFrm_Big::load()
     LoadDefaults(false);
     resetLog();
     startLink();
+    connect(C_Button1(3), &controls::C_Button::Click, this, &ConsoleWindow::SaveProfile);
 }
 
 } // namespace console_large
