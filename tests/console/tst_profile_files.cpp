@@ -111,6 +111,76 @@ private slots:
         dir_.reset();
     }
 
+    // The layout's table keys fit the model's tables, so no key reaches
+    // outside a table.
+    void layoutFitsTheTables()
+    {
+        const console::ProfileLayout &l = model().profile;
+        QCOMPARE(int(l.tables.size()), 3);
+        const ProfileState s(model());
+        for (int t = 0; t < 3; ++t) {
+            QCOMPARE(l.tables[t].firstPreset, s.tables[t].firstPreset());
+            QCOMPARE(l.tables[t].presets, s.tables[t].presetCount());
+            QVERIFY(l.tables[t].params <= s.tables[t].width());
+        }
+        QCOMPARE(int(s.inputSelect.size()), 4);
+    }
+
+    // Another layout is data alone: effect keys counted from preset 20, no
+    // SAVEMODE, GROUPCONTROL or start group, the switches in another order.
+    void otherLayoutByDataAlone()
+    {
+        console::ModelDescription m = model();
+        m.effect.firstPreset = 20;
+        for (auto &p : m.effect.presets)
+            p.preset += 20;
+        console::ProfileLayout &l = m.profile;
+        l.tables[2].firstPreset = 20;
+        l.groupStartKey.clear();
+        l.groupStartSpin = -1;
+        const auto key = [&l](console::ProfileSetting setting) {
+            for (const auto &k : l.writeSettings)
+                if (k.setting == setting)
+                    return k;
+            return console::ProfileSettingKey{};
+        };
+        using console::ProfileSetting;
+        l.writeSettings = {key(ProfileSetting::InputSelect), key(ProfileSetting::Ex),
+                           key(ProfileSetting::Fbx), key(ProfileSetting::Mute),
+                           key(ProfileSetting::Lock)};
+        l.readSettings = l.writeSettings;
+
+        ProfileState saved(m);
+        console::StartPanel panel(m.startPanel);
+        QVERIFY(panel.setSpinValue(9, 2));
+        console::readStartPanel(panel, saved);
+        saved.inputSelect[0] = true;
+        saved.tables[2].cell(20, 0).value = 5;
+        saved.tables[2].cell(33, 7).value = 6;
+        QVERIFY(console::saveProfile(l, saved, path("other.Corvantide")));
+
+        const IniLines ini = parseIni(fileBytes(path("other.Corvantide")));
+        QStringList expected = testsupport::largeProfileKeys();
+        expected.removeAll("SAVEMODE");
+        expected.removeAll("GROUPCONTROL");
+        expected.move(expected.indexOf("FBX"), expected.indexOf("EX") + 1);
+        QCOMPARE(ini.keys, expected);
+        QCOMPARE(ini.values[ini.keys.indexOf("Eff0.0")], "5");
+        QCOMPARE(ini.values[ini.keys.indexOf("Eff13.7")], "6");
+
+        // Keys outside the layout are not read, however wrong.
+        putFile(path("other.Corvantide"),
+                fileBytes(path("other.Corvantide")) + "SAVEMODE=x\r\nGROUPCONTROL=1\r\nVOL9=6\r\n");
+        ProfileState current(m);
+        console::readStartPanel(console::StartPanel(m.startPanel), current);
+        const ProfileImport::Result r = ProfileImport::dryRun(m, current, path("other.Corvantide"));
+        QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
+        QCOMPARE(r.state->tables[2].cell(20, 0).value, quint8(5));
+        QCOMPARE(r.state->tables[2].cell(33, 7).value, quint8(6));
+        QCOMPARE(r.state->groupMode, quint8(0));
+        QCOMPARE(r.state->spins[9], 0);
+    }
+
     void extensionRule_data()
     {
         QTest::addColumn<QString>("chosen");
@@ -295,6 +365,13 @@ private slots:
         QTest::newRow("max over 80") << QByteArray("VOL2.1=81\n") << "VOL2.1";
         QTest::newRow("max not a number") << QByteArray("VOL0.1=8x\n") << "VOL0.1";
         QTest::newRow("group 6") << QByteArray("VOL9=6\n") << "VOL9";
+        // With two faults the read order names the first.
+        QTest::newRow("cells before settings")
+            << QByteArray("INPUTSELECT=9\nMusic11.11=x\n") << "Music11.11";
+        QTest::newRow("FBX before SAVEMODE") << QByteArray("SAVEMODE=x\nFBX=x\n") << "FBX";
+        QTest::newRow("channel by channel")
+            << QByteArray("VOL1.0=x\nVOL0.2=9\n") << "VOL0.2";
+        QTest::newRow("start group last") << QByteArray("VOL9=9\nVOL2.2=9\n") << "VOL2.2";
     }
     void dataErrors()
     {
@@ -370,14 +447,17 @@ private slots:
         current.spins[1] = 50;
         current.boxTexts[1] = "50";
         current.volumes = {70, 70, 70};
+        current.boxTexts[7] = "40"; // typed into the effect Max box, not committed
         const ProfileImport::Result r
-            = run("VOL0.0=60\nVOL0.1=80\nVOL1.1=30\n", current);
+            = run("VOL0.0=60\nVOL0.1=80\nVOL1.1=30\nVOL2.0=60\nVOL2.1=70\n", current);
         QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
         QCOMPARE(r.state->spins[0], 50);
         QCOMPARE(r.state->spins[1], 80);
         QCOMPARE(r.state->boxTexts[0], "50");
         QCOMPARE(r.state->boxTexts[1], "80");
         QCOMPARE(r.state->spins[4], 30);
+        QCOMPARE(r.state->spins[6], 40);
+        QCOMPARE(r.state->spins[7], 70);
         QCOMPARE(r.state->volumes, (std::array<int, 3>{70, 30, 70}));
     }
 
