@@ -8,6 +8,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace console {
 
 void readStartPanel(const StartPanel &panel, ProfileState &state)
@@ -41,11 +43,11 @@ namespace {
 class Reader
 {
 public:
-    Reader(const ModelDescription &model, const QString &path) : layout_(model.profile)
+    Reader(const ProfileLayout &layout, const QString &path)
     {
         comm::IniOper ini;
         ini.IniFileName = path;
-        ini.IniSection = layout_.section;
+        ini.IniSection = layout.section;
         profile_.emplace(ini);
     }
 
@@ -56,10 +58,9 @@ public:
         return profile_->ReadIniValue(key, section, defaultValue);
     }
 
-    QString lastKey;
+    QString lastKey; // the key read last: on failure, the one that stopped the import
 
 private:
-    const ProfileLayout &layout_;
     std::optional<comm::ParsedProfile> profile_;
 };
 
@@ -149,7 +150,7 @@ ProfileImport::Result ProfileImport::dryRun(const ModelDescription &model,
     if (path.isEmpty() || !QFileInfo::exists(path))
         return result;
     const ProfileLayout &layout = model.profile;
-    Reader in(model, path);
+    Reader in(layout, path);
     if (in.read(layout.typeKey, layout.typeDefault) != layout.modelName) {
         result.outcome = Outcome::WrongType;
         result.message = layout.typeMessage();
