@@ -3,6 +3,7 @@
 #include "console_common/control_ref.h"
 #include "console_common/param_table.h"
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +48,9 @@ public:
     quint8 GroupMode = 0;          // 0 normal mode, any other value group mode
     quint8 CurrentGroup = 0;
     bool SuppressSend = false;
+    // The last pointer position over a side panel, twips relative to it;
+    // the panels' clicks test this, not a position of their own.
+    QPoint PanelPointer;
 
     // EffectKind's argument for the current effect preset.
     static constexpr int kCurrentEffPreset = 255;

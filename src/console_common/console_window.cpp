@@ -77,6 +77,7 @@ ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &lin
     }
 
     engine_ = std::make_unique<LinkEngine>(linkModel, port_, *this, this);
+    connectEditing();
     // Keys are seen before the control that has the focus, which may swallow them.
     qApp->installEventFilter(this);
 }

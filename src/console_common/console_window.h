@@ -114,11 +114,52 @@ public:
     // volumes; the faders show the current presets.
     void LoadDefaults(bool effectOnly);
 
+    // Preset choice
+    enum PresetList { MusicList = 0, MicList = 1, EffectList = 2 };
+    // The Click of a preset list on entry E_Index: the window disabled, the
+    // entry's preset current and the index remembered, the values shown and,
+    // when connected and not SuppressSend, the preset pushed; the window
+    // enabled again at the end, also after a failed push.
+    void presetListClick(int list, int E_Index);
+    // Every cell of a preset that its layout uses, in rising order, as CmdSet
+    // frames with the preset as slot; false at the first failed transaction
+    // (later cells are not sent) or when the window went away meanwhile.
+    bool pushPreset(int list, int preset);
+    // The three lists' Click events to presetListClick.
+    void connectPresetLists();
+
     // LinkView: the status label, message boxes, progress bar, key shift.
     void setStatus(const QString &text) override;
     void showWarning(const QString &text) override;
     void setProgress(int percent) override;
     void resetKeyShift() override;
+
+    // Live editing, switches and selectors (console_live_edit.cpp,
+    // console_switches.cpp).
+    // Disables the fader while send() runs, so it takes no further drag
+    // step meanwhile, and enables it again afterwards unless a locked effect
+    // preset chosen during the wait holds it disabled. Every fader send goes
+    // through here. Returns send()'s result.
+    bool sendWithFaderDisabled(controls::C_ScrollBar *fader, const std::function<bool()> &send);
+    // Table faders and switches: channel 0 music, 1 microphone, 2 effect.
+    void onParamFader(int channel, int param, controls::C_ScrollBar *fader);
+    void onParamSwitch(int channel, int param, controls::C_FlagBar *flag);
+    void onVolumeFader(int c);
+    void onOptionEx3Click(int i);      // 0 MUTE, 1 LOCK, 2 reset all
+    void onInputClick(int i);          // C_OptionEx2
+    void onKeyShiftClick(int i);       // C_OptionEx1
+    void onOnOffSwitch(controls::C_FlagBar *flag, int block);   // EX, FBX
+    // Puts the key-shift selector back to its middle 300 ms after a click
+    // the processor did not take.
+    platform::WindowTimer &Timer1() { return timer1_; }
+private:
+    // Binds every handler to its control's event, once the controls and the
+    // link exist (the constructor).
+    void connectEditing();
+    void connectSwitches();
+    bool faderLockedNow(const controls::C_ScrollBar *fader) const;
+    platform::WindowTimer timer1_{300};
+public:
 
     bool isDragging() const { return dragActive_; }
 

@@ -100,6 +100,9 @@ struct GroupDescription
     int firstMicPreset = 0;
     int firstEffPreset = 0;
     QString buttonTops; // the group buttons' top edges, comma-separated
+    // The confirmations of a mode switch from the side panels.
+    QString toNormalQuestion;
+    QString toGroupQuestion;
 };
 
 // One entry of a preset list and the preset it names.
@@ -246,6 +249,10 @@ struct WindowDesign
     QString initialLogText;
     QString exitQuestion;        // asked on every close request
     bool portChooserKey = false; // "c" opens the port chooser
+    // MUTE or LOCK clicked with no processor connected.
+    QString notAvailableWarning;
+    // Shown once reset all has put every setting back to its default.
+    QString resetDoneMessage;
 };
 
 // A value a control takes, as its Value property.

@@ -52,6 +52,8 @@ void ConsoleTables::LoadDefaults(bool effectOnly)
     }
     if (effectOnly)
         return;
+    // A side-panel click after a reset hits nothing until the pointer moves.
+    PanelPointer = QPoint(0, 0);
     loadColumnDefaults(MusicTable, model_->music);
     loadColumnDefaults(MicTable, model_->mic);
 }

@@ -19,6 +19,12 @@ console::ModelDescription build()
     m.groups.firstMicPreset = 6;
     m.groups.firstEffPreset = 8;
     m.groups.buttonTops = QStringLiteral("100,1335,2610,3900,5160,6430");
+    m.groups.toNormalQuestion = QStringLiteral(
+        "Will be switched to the normal mode, the front will also switch to normal mode, "
+        "to continue anyway ?");
+    m.groups.toGroupQuestion = QStringLiteral(
+        "Will be switch to the Group mode ,the front will also switch to Group mode, "
+        "to continue anyway ?");
     m.hasSaveMode = true;
     // Input BGM; EX on, FBX off, SAVEMODE Auto, MUTE and LOCK off.
     m.resetSettings = {

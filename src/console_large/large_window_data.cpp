@@ -323,6 +323,8 @@ console::WindowDesign largeWindowDesign()
     w.initialLogText = QStringLiteral("Double-click the empty display can be stretched or wide");
     w.exitQuestion = QStringLiteral("You sure you want to exit the application ?");
     w.portChooserKey = true;
+    w.notAvailableWarning = QStringLiteral("This item is not available. ");
+    w.resetDoneMessage = QStringLiteral("All settings have been reset. ");
     return w;
 }
 

@@ -3,6 +3,7 @@
 #include "console_large/large_link_model.h"
 #include "console_large/large_model.h"
 #include "console_large/large_pictures.h"
+#include "console_large/save_mode_switch.h"
 #include "controls/image_button.h"
 #include "link/console_windows.h"
 #include "link/rs232_port.h"
@@ -30,6 +31,7 @@ MainFrm_Big::MainFrm_Big(QWidget *parent)
 void MainFrm_Big::init()
 {
     showPictures();
+    connectSaveMode(*this);
     if (const QScreen *s = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), size());
         r.moveCenter(s->geometry().center());
@@ -68,6 +70,8 @@ void MainFrm_Big::load()
     ShowMusicPage(0);
     ShowEffectPage();
     fillPresetLists();
+    connectPresetLists();
+    connectSidePanels();
     LoadDefaults(false);
     resetLog();
     startLink();

@@ -2,6 +2,7 @@
 
 #include "console_common/console_window.h"
 
+#include <QPointF>
 #include <QStringList>
 
 namespace comm { class RS232Port; }
@@ -23,8 +24,23 @@ public:
     // The group buttons' top edges in twips, for the group panel's hit test.
     const QStringList &GroupButtonTops() const { return groupButtonTops_; }
 
+    // Normal and group modes (large_group_mode.cpp). SetMode applies
+    // GroupMode to the panels and presets, sending the mode first when send
+    // is true and connected; SelectGroup makes group g current, shows it and,
+    // when send is true and connected, pushes its three presets.
+    void SetMode(bool send);
+    void SelectGroup(int group, bool send);
+
+    // The side panels (large_side_panels.cpp): the pointer over a panel in
+    // twips relative to it, and the panels' clicks, which test the stored
+    // pointer.
+    void sidePanelMouseMove(QWidget *panel, QPointF pixels);
+    void Picture7_Click();
+    void Picture8_Click();
+
 private:
     void init();
+    void connectSidePanels();
     void showPictures();
     void load();
 
