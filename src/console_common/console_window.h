@@ -5,6 +5,7 @@
 #include "console_common/link_view.h"
 #include "console_common/model_description.h"
 #include "console_common/page_layout.h"
+#include "console_common/profile_state.h"
 #include "console_common/start_panel.h"
 
 #include <QPixmap>
@@ -161,6 +162,13 @@ private:
 public:
 
     bool isDragging() const { return dragActive_; }
+
+    // Profiles
+    // The window's tables, switches, selectors and start panel as a profile
+    // holds them.
+    ProfileState profileState() const;
+    // The Save button: a file from the save dialog, written in one piece.
+    void SaveProfile();
 
 protected:
     // The photograph behind the controls (look only).

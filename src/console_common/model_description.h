@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console_common/control_ref.h"
+#include "console_common/profile_layout.h"
 
 #include <QString>
 #include <QStringList>
@@ -275,6 +276,7 @@ struct ModelDescription
     PresetLists lists;
     StartPanelDescription startPanel;
     WindowDesign window;
+    ProfileLayout profile;
 };
 
 // The parameter (music, microphone, effect of any kind, or a volume fader)

@@ -48,6 +48,7 @@ console::ModelDescription build()
         m.lists.effect.push_back({QStringLiteral("EFF%1").arg(n), n + 3});
     m.startPanel = largeStartPanel();
     m.window = largeWindowDesign();
+    m.profile = largeProfileLayout();
     return m;
 }
 

@@ -10,5 +10,6 @@ console::TableDescription largeMicTable();
 console::EffectDescription largeEffectTable();
 console::StartPanelDescription largeStartPanel();
 console::WindowDesign largeWindowDesign();
+console::ProfileLayout largeProfileLayout();
 
 } // namespace console_large
