@@ -23,6 +23,19 @@
 
 namespace bigwindow {
 
+// The large link with short reply, probe and connect times, for tests whose
+// point is not the real timings.
+inline console::LinkModel fastLink()
+{
+    console::LinkModel m = console_large::largeLinkModel();
+    m.replyTimeoutMs = 400;
+    m.probeTimeoutMs = 100;
+    m.connectFirstMs = 10;
+    m.connectMs = 200;
+    return m;
+}
+
+
 struct Fixture
 {
     // mapPorts runs after every port was pointed nowhere, to map some.

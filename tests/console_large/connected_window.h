@@ -16,16 +16,6 @@
 
 namespace bigwindow {
 
-inline console::LinkModel fastLink()
-{
-    console::LinkModel m = console_large::largeLinkModel();
-    m.replyTimeoutMs = 400;
-    m.probeTimeoutMs = 100;
-    m.connectFirstMs = 10;
-    m.connectMs = 200;
-    return m;
-}
-
 struct Connected
 {
     // connect false: no processor on any port, the window never connects.

@@ -22,15 +22,7 @@
 
 namespace editsession {
 
-inline console::LinkModel fastLink()
-{
-    console::LinkModel m = console_large::largeLinkModel();
-    m.replyTimeoutMs = 400;
-    m.probeTimeoutMs = 100;
-    m.connectFirstMs = 10;
-    m.connectMs = 200;
-    return m;
-}
+using bigwindow::fastLink;
 
 inline QByteArray frame(int block, int slot, int address, int value)
 {

@@ -12,20 +12,6 @@
 
 using console_large::MainFrm_Big;
 
-namespace {
-
-console::LinkModel fastLink()
-{
-    console::LinkModel m = console_large::largeLinkModel();
-    m.replyTimeoutMs = 400;
-    m.probeTimeoutMs = 100;
-    m.connectFirstMs = 10;
-    m.connectMs = 200;
-    return m;
-}
-
-} // namespace
-
 class TestMainFrmBigLink : public QObject
 {
     Q_OBJECT
@@ -65,7 +51,7 @@ private slots:
     {
         mock::MockProcessor processor;
         QVERIFY(processor.start());
-        bigwindow::Fixture f(fastLink(), [&] { testsupport::mapPort(1, processor.devicePath()); });
+        bigwindow::Fixture f(bigwindow::fastLink(), [&] { testsupport::mapPort(1, processor.devicePath()); });
         MainFrm_Big &w = *f.window;
         QVERIFY(QTest::qWaitFor([&] { return w.engine().isConnected(); }, 3000));
         processor.setAcknowledge(false);
