@@ -609,6 +609,53 @@ private slots:
         QCOMPARE(w.C_ScrollBar4(0)->value(), 60);
         QVERIFY(c.fixture->prompter.shown.isEmpty());
     }
+    // A push without acknowledgement ends Sync silently, beyond the link's warning.
+    void syncStopsAtMissingAck()
+    {
+        Connected c;
+        QVERIFY(c.waitConnected());
+        MainFrm_Big &w = c.window();
+        c.processor.setAcknowledge(false);
+
+        w.SyncDevice();
+
+        QCOMPARE(c.frames().size(), 7);   // six group kinds, the first push
+        QCOMPARE(c.frames().last(), frame(Set, Music, 0, kMusicAddresses[0], bigwindow::kMusicDefaults[0]));
+        QCOMPARE(c.fixture->prompter.shown,
+                 QStringList{QStringLiteral("warning: Target communication and connection timeout, disconnected. ")});
+        QVERIFY(w.isEnabled());
+        QVERIFY(!w.engine().state().ProgressActive);
+    }
+
+    // The window closed while an operation waits: the operation ends
+    // without touching it.
+    void windowDeletedDuringOperation_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::newRow("Read") << 0;
+        QTest::newRow("Upload") << 1;
+        QTest::newRow("Sync") << 2;
+    }
+    void windowDeletedDuringOperation()
+    {
+        QFETCH(int, operation);
+        Connected c;
+        QVERIFY(c.waitConnected());
+        c.processor.setReplyDelayMs(20);
+        QTimer::singleShot(150, [&] { c.fixture->window.reset(); });
+        MainFrm_Big &w = c.window();
+        if (operation == 0)
+            w.ReadAll();
+        else if (operation == 1)
+            w.UploadAll();
+        else
+            w.SyncDevice();
+        QVERIFY(!c.fixture->window);
+        const int sent = c.frames().size();
+        QVERIFY(sent > 0);
+        QTest::qWait(300);
+        QCOMPARE(c.frames().size(), sent);
+    }
 };
 
 QTEST_MAIN(TestWholeSet)
