@@ -5,7 +5,6 @@
 #include "console_common/console_window.h"
 
 #include "console_common/protocol.h"
-#include "console_common/start_spin.h"
 #include "console_common/tag_parser.h"
 #include "controls/c_scroll_bar.h"
 #include "controls/custom_control.h"
