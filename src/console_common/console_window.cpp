@@ -78,6 +78,7 @@ ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &lin
 
     engine_ = std::make_unique<LinkEngine>(linkModel, port_, *this, this);
     connectEditing();
+    connectWholeSet();
     // Keys are seen before the control that has the focus, which may swallow them.
     qApp->installEventFilter(this);
 }

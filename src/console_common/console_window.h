@@ -110,6 +110,19 @@ public:
     void ShowMusicPage(int tab);
     void ShowEffectPage();
     void ShowPresetValues();
+    // Whole-set operations (console_whole_set.cpp). Each runs to its end
+    // inside the caller with the window disabled and the progress bar
+    // counting; a failure never reaches the caller.
+    void ReadAll();
+    void UploadAll();
+    void SyncDevice();
+    // "Read" (0) and "Upload" (1); other indices are not handled here.
+    void C_Button1_Click(int index);
+    // The buttons' clicks and the link's sync after every connect (the constructor).
+    void connectWholeSet();
+    // Applies GroupMode without sending it; a model with group mode
+    // implements it. It may enable the window.
+    virtual void applyModeQuietly() {}
     // Tables, then (unless effectOnly) the switches, the start panel and the
     // volumes; the faders show the current presets.
     void LoadDefaults(bool effectOnly);

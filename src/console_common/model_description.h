@@ -262,6 +262,28 @@ struct ControlSetting
     bool value = false;
 };
 
+// A panel setting that a whole-set operation reads or stores.
+enum class PanelSetting { Mute, Lock, Ex, Fbx, SaveMode, GroupMode, InputSelect };
+
+// What the whole-set Read, Upload and Sync do differently per model.
+struct WholeSetDescription
+{
+    // The fixed counts the progress bar is computed from.
+    int readTotal = 0;
+    int uploadTotal = 0;
+    int syncTotal = 0;
+    // The panel settings in the order each operation moves them.
+    std::vector<PanelSetting> readPanel;
+    std::vector<PanelSetting> uploadPanel;
+    std::vector<PanelSetting> syncPanel;
+    int inputNone = 0;               // input-select value for "no input on"
+    bool syncReadsGroupKinds = false;
+    bool syncResetsEffects = false;  // LoadDefaults(true) after the group kinds
+    bool readRestoresLocked = false; // locked effect presets take their rows back
+    QString notConnected;            // Read or Upload while not connected
+    QString readError;               // a Read that caught a failure
+};
+
 struct ModelDescription
 {
     QString modelName;
@@ -277,6 +299,7 @@ struct ModelDescription
     StartPanelDescription startPanel;
     WindowDesign window;
     ProfileLayout profile;
+    WholeSetDescription wholeSet;
 };
 
 // The parameter (music, microphone, effect of any kind, or a volume fader)

@@ -49,6 +49,24 @@ console::ModelDescription build()
     m.startPanel = largeStartPanel();
     m.window = largeWindowDesign();
     m.profile = largeProfileLayout();
+
+    using console::PanelSetting;
+    console::WholeSetDescription &w = m.wholeSet;
+    w.readTotal = 360;
+    w.uploadTotal = 365;
+    w.syncTotal = 40;
+    w.readPanel = {PanelSetting::Mute, PanelSetting::Lock, PanelSetting::Ex, PanelSetting::Fbx,
+                   PanelSetting::SaveMode, PanelSetting::GroupMode, PanelSetting::InputSelect};
+    w.uploadPanel = {PanelSetting::Mute, PanelSetting::Lock, PanelSetting::Ex, PanelSetting::Fbx,
+                     PanelSetting::SaveMode, PanelSetting::InputSelect};
+    w.syncPanel = {PanelSetting::Mute, PanelSetting::Lock, PanelSetting::Ex, PanelSetting::SaveMode,
+                   PanelSetting::GroupMode, PanelSetting::Fbx, PanelSetting::InputSelect};
+    w.inputNone = 4;
+    w.syncReadsGroupKinds = true;
+    w.syncResetsEffects = true;
+    w.readRestoresLocked = true;
+    w.notConnected = QStringLiteral("Is not connected to the target.");
+    w.readError = QStringLiteral("An error occurred while reading data from target.");
     return m;
 }
 

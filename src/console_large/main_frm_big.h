@@ -30,6 +30,7 @@ public:
     // when send is true and connected, pushes its three presets.
     void SetMode(bool send);
     void SelectGroup(int group, bool send);
+    void applyModeQuietly() override { SetMode(false); }
 
     // The side panels (large_side_panels.cpp): the pointer over a panel in
     // twips relative to it, and the panels' clicks, which test the stored

@@ -19,14 +19,14 @@ namespace bigwindow {
 struct Connected
 {
     // connect false: no processor on any port, the window never connects.
-    explicit Connected(bool connect = true)
+    explicit Connected(bool connect = true, const console::LinkModel &link = fastLink())
     {
         if (connect) {
             processor.start();
             fixture = std::make_unique<Fixture>(
-                fastLink(), [this] { testsupport::mapPort(1, processor.devicePath()); });
+                link, [this] { testsupport::mapPort(1, processor.devicePath()); });
         } else {
-            fixture = std::make_unique<Fixture>(fastLink());
+            fixture = std::make_unique<Fixture>(link);
         }
     }
     bool waitConnected()

@@ -52,6 +52,9 @@ struct Session
         ok = processor.start();
         if (!connect)
             processor.setAnswerReads(false);
+        // SAVEMODE Auto, as the console's reset leaves it: the connect's
+        // sync reads it into the switch.
+        processor.setCell(15, 0, 0, 1);
         fixture.emplace(fastLink(), [&] { testsupport::mapPort(1, processor.devicePath()); });
         if (connect)
             ok = ok && QTest::qWaitFor([&] { return window().engine().isConnected(); }, 3000);

@@ -232,6 +232,8 @@ private slots:
         editsession::click(w.C_OptionEx1(8));
         QCOMPARE(s.frames(), QList<QByteArray>{frame(11, 0, 0, 8)});
         QCOMPARE(keyShiftLit(w), QList<int>{8});   // right after the answer
+        // The next connect's sync needs its acknowledgements.
+        s.processor.setAcknowledge(true);
         // (A dropped link comes back with the next connect attempt.)
         QCOMPARE(w.engine().isConnected(), connectedAfter);
         QTest::qWait(450);
