@@ -350,7 +350,8 @@ private slots:
         Connected c;
         QVERIFY(c.waitConnected());
         MainFrm_Big &w = c.window();
-        c.processor.setAcknowledge(false);
+        // Silent: no acknowledgement, and no reconnect (with its Sync) while the test looks.
+        c.processor.setSilent(true);
         moveAndClick(panel(w, 8), kGroupModeTab);
         QCOMPARE(c.frames(), QList<QByteArray>{frame(0x02, 0x0E, 0, 0, 1)});
         QCOMPARE(w.tables().GroupMode, quint8(1));

@@ -212,7 +212,8 @@ private slots:
         Session s;
         QVERIFY(s.ok);
         console_large::MainFrm_Big &w = s.window();
-        s.processor.setAcknowledge(false);
+        // Silent: no acknowledgement, and no reconnect (with its Sync) while the test looks.
+        s.processor.setSilent(true);
         controls::C_ScrollBar *f = w.C_ScrollBar7(2);
         editsession::dragTo(f, 31);
 
@@ -285,7 +286,8 @@ private slots:
         Session s;
         QVERIFY(s.ok);
         console_large::MainFrm_Big &w = s.window();
-        s.processor.setAcknowledge(false);
+        // Silent: no acknowledgement, and no reconnect (with its Sync) while the test looks.
+        s.processor.setSilent(true);
         controls::C_ScrollBar *f = w.C_ScrollBar1(3);
         bool disabledWhileHeld = false;
         QTimer::singleShot(50, &w, [&] {

@@ -171,7 +171,8 @@ private slots:
         Connected c;
         QVERIFY(c.waitConnected());
         MainFrm_Big &w = c.window();
-        c.processor.setAcknowledge(false);
+        // Silent: no acknowledgement, and no reconnect (with its Sync) while the test looks.
+        c.processor.setSilent(true);
 
         choose(w, 0, 1);
 
