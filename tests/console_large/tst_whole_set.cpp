@@ -500,7 +500,7 @@ private slots:
         // Frame 301 is an effect cell.
         c.processor.setReceiveHook([&](const mock::ReceivedEntry &e) {
             if (e.bytes.size() == 6 && ++seen == 300)
-                c.processor.setAcknowledge(false);
+                c.processor.setSilent(true);   // and no reconnect while the test looks
         });
 
         w.UploadAll();
