@@ -123,6 +123,9 @@ public:
     // Applies GroupMode without sending it; a model with group mode
     // implements it. It may enable the window.
     virtual void applyModeQuietly() {}
+    // An imported mode: shown, and sent with the shown presets while
+    // connected (group mode only; a model without it has nothing to do).
+    virtual void applyImportedMode() {}
     // Tables, then (unless effectOnly) the switches, the start panel and the
     // volumes; the faders show the current presets.
     void LoadDefaults(bool effectOnly);
@@ -182,6 +185,10 @@ public:
     ProfileState profileState() const;
     // The Save button: a file from the save dialog, written in one piece.
     void SaveProfile();
+    // The Import button: a file from the open dialog, tried in full on a
+    // copy first; only an import known to succeed changes the window, in the
+    // import's order, and ends with a Sync while connected.
+    void ImportProfile();
 
 protected:
     // The photograph behind the controls (look only).

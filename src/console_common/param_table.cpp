@@ -26,4 +26,12 @@ const ParamCell &ParamTable::cell(int preset, int param) const
     return cells_[offset(preset, param)];
 }
 
+void ParamTable::copyValuesFrom(const ParamTable &other)
+{
+    if (other.first_ != first_ || other.count_ != count_ || other.width_ != width_)
+        return;
+    for (size_t i = 0; i < cells_.size(); ++i)
+        cells_[i].value = other.cells_[i].value;
+}
+
 } // namespace console

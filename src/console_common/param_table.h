@@ -34,6 +34,9 @@ public:
     ParamCell &cell(int preset, int param);
     const ParamCell &cell(int preset, int param) const;
 
+    // Every value byte from a table of the same shape; the addresses stay.
+    void copyValuesFrom(const ParamTable &other);
+
 private:
     size_t offset(int preset, int param) const;
 

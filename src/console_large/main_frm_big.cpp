@@ -75,6 +75,7 @@ void MainFrm_Big::load()
     LoadDefaults(false);
     resetLog();
     startLink();
+    connect(C_Button1(2), &controls::C_Button::Click, this, &ConsoleWindow::ImportProfile);
     connect(C_Button1(3), &controls::C_Button::Click, this, &ConsoleWindow::SaveProfile);
 }
 

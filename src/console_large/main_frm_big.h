@@ -31,6 +31,7 @@ public:
     void SetMode(bool send);
     void SelectGroup(int group, bool send);
     void applyModeQuietly() override { SetMode(false); }
+    void applyImportedMode() override { SetMode(true); }
 
     // The side panels (large_side_panels.cpp): the pointer over a panel in
     // twips relative to it, and the panels' clicks, which test the stored

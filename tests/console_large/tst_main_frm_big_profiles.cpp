@@ -1,10 +1,12 @@
 // Save through the large window's Save button, with the file dialog and
 // the beep answered by fakes, and what the import's dry run reads back.
 #include "big_window.h"
+#include "connected_window.h"
 
 #include "console_common/profile_import.h"
 #include "console_common/start_spin.h"
 #include "controls/c_scroll_bar.h"
+#include "controls/combo_box.h"
 #include "controls/flag_bar.h"
 #include "controls/image_button.h"
 #include "controls/option_button_ex.h"
@@ -89,6 +91,12 @@ class TestMainFrmBigProfiles : public QObject
         emit w.C_Button1(3)->Click();
     }
 
+    void clickImport(MainFrm_Big &w)
+    {
+        platform::ScopedServices s(platform::Services{nullptr, nullptr, &dialogs_, nullptr, &beeper_});
+        emit w.C_Button1(2)->Click();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -171,6 +179,107 @@ private slots:
         const ProfileImport::Result r = ProfileImport::dryRun(f.window->model(), other, path);
         QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
         QVERIFY(*r.state == now);
+    }
+
+    // Saved by one window and imported by another through the buttons, not
+    // connected: the second ends with every cell and setting of the first,
+    // shows the imported mode and sends nothing.
+    void importThroughTheWindowGivesBackTheSavedState()
+    {
+        const QString path = dir_.filePath("moved.Corvantide");
+        console::ProfileState saved = [&] {
+            bigwindow::Fixture first;
+            changeState(*first.window);
+            dialogs_.answer = path;
+            clickSave(*first.window);
+            return first.window->profileState();
+        }();
+
+        bigwindow::Fixture second;
+        MainFrm_Big &w = *second.window;
+        QVERIFY(w.profileState() != saved);
+        dialogs_.answer = path;
+        clickImport(w);
+        QVERIFY(second.prompter.shown.isEmpty());
+        QVERIFY(w.profileState() == saved);
+        QCOMPARE(w.tables().GroupMode, quint8(1));
+        QVERIFY(w.C_ComboBox1()->isHidden());              // group mode is shown
+        QCOMPARE(w.tables().CurrentMusicPreset, quint8(6)); // group 1's presets
+        QVERIFY(!w.engine().isConnected());
+        QCOMPARE(w.C_ScrollBar7(2)->value(), 20);           // group 1's cell, as imported
+    }
+
+    // A file the import cannot take in full changes nothing at all: the
+    // message, and the window exactly as it was.
+    void failedImportChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        const QString dataError = QStringLiteral("critical: The imported data errors.");
+        QTest::newRow("mode out of range last")
+            << QByteArray("[Main]\r\nType=Q-5\r\nMusic0.1=33\r\nINPUTSELECT=2\r\nVOL0.2=6\r\n") << dataError;
+        QTest::newRow("empty cell") << QByteArray("[Main]\r\nType=Q-5\r\nMusic0.1=\r\n") << dataError;
+        QTest::newRow("Max above 80")
+            << QByteArray("[Main]\r\nType=Q-5\r\nEX=1\r\nVOL1.1=81\r\n") << dataError;
+        QTest::newRow("letter case of Type")
+            << QByteArray("[Main]\r\nType=q-5\r\nMusic0.1=33\r\n")
+            << QStringLiteral("critical: You import the files are not Q-5 profile");
+        QTest::newRow("compact profile")
+            << QByteArray("[Main]\r\nType=NOX-7400PE\r\n")
+            << QStringLiteral("critical: You import the files are not Q-5 profile");
+    }
+    void failedImportChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = dir_.filePath(QStringLiteral("bad-%1.Corvantide").arg(QTest::currentDataTag()));
+        testsupport::putFile(path, content);
+        bigwindow::Fixture f;
+        MainFrm_Big &w = *f.window;
+        const console::ProfileState before = w.profileState();
+        const int shownMusic = w.C_ScrollBar7(1)->value();
+        dialogs_.answer = path;
+        clickImport(w);
+        QCOMPARE(f.prompter.shown, QStringList{message});
+        QVERIFY(w.profileState() == before);
+        QCOMPARE(w.C_ScrollBar7(1)->value(), shownMusic);
+        QVERIFY(w.isEnabled());
+    }
+
+    // Connected: the imported mode goes out first with the shown presets,
+    // and a Sync ends the import; the pushed music cell is the imported one.
+    void importWhileConnectedSendsTheModeThenSyncs()
+    {
+        const QString path = dir_.filePath("live.Corvantide");
+        testsupport::putFile(path, "[Main]\r\nType=Q-5\r\nMusic0.1=33\r\nGROUPCONTROL=0\r\n");
+        bigwindow::Connected c;
+        QVERIFY(c.waitConnected());
+        MainFrm_Big &w = c.window();
+        dialogs_.answer = path;
+        clickImport(w);
+        const QList<QByteArray> sent = c.frames();
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent.first(), bigwindow::frame(0x02, 14, 0, 0, 0));
+        // The replayed music preset carries the imported 57Hz value.
+        QCOMPARE(sent.value(2), bigwindow::frame(0x02, 0, 0, 0, 33));
+        // Sync follows: the six group kinds are read after the pushes.
+        const qsizetype kinds = sent.indexOf(bigwindow::frame(0x01, 16, 0, 0, 0));
+        QVERIFY(kinds > 29);
+        QCOMPARE(sent.value(kinds + 5), bigwindow::frame(0x01, 16, 0, 5, 0));
+        QVERIFY(c.fixture->prompter.shown.isEmpty());
+        QVERIFY(w.isEnabled());
+        QCOMPARE(int(w.tables().MusicTable.cell(0, 1).value), 33);
+    }
+
+    // A path that names nothing ends silently.
+    void importOfNothingIsSilent()
+    {
+        bigwindow::Fixture f;
+        const console::ProfileState before = f.window->profileState();
+        dialogs_.answer = dir_.filePath("absent.Corvantide");
+        clickImport(*f.window);
+        QVERIFY(f.prompter.shown.isEmpty());
+        QVERIFY(f.window->profileState() == before);
     }
 };
 
