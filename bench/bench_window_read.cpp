@@ -1,0 +1,86 @@
+// A whole-set Read through the large console window, shown and redrawing
+// its faders, against the mock processor program with its 9600-baud line
+// simulation. Reports the time against the time the Read's frames and
+// replies take on the wire (7 bytes each), and the console process's CPU
+// time as a share of it.
+//
+//   build/bench/bench_window_read [--rounds N]
+//
+// BENCH_HIDDEN=1 leaves the window unshown, to tell the painting's share.
+
+#include "console_large/large_link_model.h"
+#include "console_large/main_frm_big.h"
+#include "link/rs232_port.h"
+#include "platform/services.h"
+#include "support/cpu_time.h"
+#include "support/fake_prompter.h"
+#include "support/isolation.h"
+#include "support/pty_pair.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+constexpr double kByteSeconds = 10.0 / 9600.0;
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int rounds = 3;
+    const QStringList args = app.arguments();
+    if (const int i = int(args.indexOf("--rounds")); i > 0 && i + 1 < args.size())
+        rounds = args[i + 1].toInt();
+    testsupport::isolateUserSettings();
+    testsupport::FakePrompter prompter;
+    platform::ScopedServices services{platform::Services{nullptr, &prompter, nullptr, nullptr, nullptr}};
+
+    QProcess mock;
+    const QString mockPath = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
+    mock.start(mockPath, {"--model", "large", "--line-sim"});
+    if (!mock.waitForReadyRead(5000)) {
+        std::fprintf(stderr, "cannot start %s\n", qPrintable(mockPath));
+        return 1;
+    }
+    const QString device = QString::fromLocal8Bit(mock.readLine()).trimmed();
+    for (int n = 1; n <= 15; ++n)
+        testsupport::mapPort(n, n == 1 ? device : QStringLiteral("/nonexistent/com%1").arg(n));
+
+    comm::RS232Port port;
+    console_large::MainFrm_Big window(port, console_large::largeLinkModel());
+    if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();
+    if ((window.isVisible() && !QTest::qWaitForWindowExposed(&window))
+        || !QTest::qWaitFor([&] { return window.engine().isConnected() && window.isEnabled(); }, 15000)) {
+        std::fprintf(stderr, "no connection to the mock processor\n");
+        return 1;
+    }
+    // Let the Sync after the connect finish its frames.
+    QTest::qWait(500);
+
+    // Every group of kind 0 after the Sync: the Read sends its most frames, 377.
+    constexpr int kFrames = 377;
+    const double wire = kFrames * 7 * kByteSeconds;
+    std::printf("whole-set Read through the window, %d frames at 9600 baud; wire time %.3f s\n", kFrames, wire);
+    for (int r = 0; r < rounds; ++r) {
+        const double cpu0 = testsupport::processCpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        window.ReadAll();
+        const double wall = double(t.nsecsElapsed()) / 1e9;
+        const double cpu = testsupport::processCpuSeconds() - cpu0;
+        std::printf("round %d: wall %.3f s = %.3f x wire; cpu %.3f s = %.2f %% of wall%s\n", r + 1, wall,
+                    wall / wire, cpu, 100.0 * cpu / wall,
+                    prompter.shown.isEmpty() ? "" : qPrintable(" (" + prompter.shown.join("; ") + ")"));
+        QTest::qWait(300);
+    }
+    window.engine().shutDown();
+    mock.write("quit\n");
+    mock.waitForFinished(2000);
+    return 0;
+}
