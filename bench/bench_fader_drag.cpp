@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_fader_drag [--seconds S] [--rounds N]
 
+#include "bench_support.h"
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "controls/c_scroll_bar.h"
@@ -17,10 +18,8 @@
 #include "support/pty_pair.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMouseEvent>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -50,24 +49,15 @@ int main(int argc, char *argv[])
     double seconds = 3.0;
     int rounds = 3;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--seconds")); i > 0 && i + 1 < args.size())
-        seconds = args[i + 1].toDouble();
-    if (const int i = int(args.indexOf("--rounds")); i > 0 && i + 1 < args.size())
-        rounds = args[i + 1].toInt();
+    seconds = bench::doubleOption(args, "--seconds", seconds);
+    rounds = bench::intOption(args, "--rounds", rounds);
     testsupport::isolateUserSettings();
     testsupport::FakePrompter prompter;
     platform::ScopedServices services{platform::Services{nullptr, &prompter, nullptr, nullptr, nullptr}};
 
-    QProcess mock;
-    const QString mockPath = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
-    mock.start(mockPath, {"--model", "large", "--line-sim"});
-    if (!mock.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(mockPath));
+    bench::MockProgram mock;
+    if (!mock.start({"--model", "large", "--line-sim"}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(mock.readLine()).trimmed();
-    for (int n = 1; n <= 15; ++n)
-        testsupport::mapPort(n, n == 1 ? device : QStringLiteral("/nonexistent/com%1").arg(n));
 
     comm::RS232Port port;
     console_large::MainFrm_Big window(port, console_large::largeLinkModel());
@@ -120,7 +110,5 @@ int main(int argc, char *argv[])
     if (!prompter.shown.isEmpty() || !window.engine().isConnected())
         std::printf("link dropped: %s\n", qPrintable(prompter.shown.join("; ")));
     window.engine().shutDown();
-    mock.write("quit\n");
-    mock.waitForFinished(2000);
     return 0;
 }

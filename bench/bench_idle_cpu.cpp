@@ -4,6 +4,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_idle_cpu [--seconds N]
 
+#include "bench_support.h"
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "link/comm_log.h"
@@ -14,10 +15,8 @@
 #include "support/pty_pair.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QProcess>
 #include <QTimer>
 
 #include <cstdio>
@@ -27,22 +26,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int seconds = 10;
     const QStringList args = app.arguments();
-    const qsizetype at = args.indexOf(QStringLiteral("--seconds"));
-    if (at >= 0 && at + 1 < args.size())
-        seconds = qMax(1, args.at(at + 1).toInt());
+    seconds = qMax(1, bench::intOption(args, "--seconds", seconds));
 
     testsupport::isolateUserSettings();
-    const QString link = QDir::temp().filePath(QStringLiteral("bench-idle-processor-%1")
-                                                   .arg(QCoreApplication::applicationPid()));
-    QProcess mock;
-    mock.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../mock-processor"),
-               {QStringLiteral("--link"), link});
-    if (!mock.waitForStarted() || !mock.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "the mock-processor program did not start\n");
+    bench::MockProgram mock;
+    if (!mock.start({}))
         return 1;
-    }
-    for (int n = 1; n <= 15; ++n)
-        testsupport::mapPort(n, n == 1 ? link : QStringLiteral("/nonexistent/com%1").arg(n));
     comm::programState().userCommPort = 1;
 
     comm::RS232Port port;
@@ -68,7 +57,5 @@ int main(int argc, char *argv[])
                 wall, cpu, 100.0 * cpu / wall, window.engine().isConnected() ? "yes" : "no");
 
     window.engine().shutDown();
-    mock.terminate();
-    mock.waitForFinished(3000);
     return 0;
 }

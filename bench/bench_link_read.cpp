@@ -6,6 +6,7 @@
 
 #include "console_common/link_engine.h"
 #include "console_common/link_view.h"
+#include "bench_support.h"
 #include "console_large/large_link_model.h"
 #include "link/rs232_port.h"
 #include "support/cpu_time.h"
@@ -13,9 +14,7 @@
 #include "support/pty_pair.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdio>
 
@@ -40,20 +39,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int rounds = 3;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--rounds")); i > 0 && i + 1 < args.size())
-        rounds = args[i + 1].toInt();
+    rounds = bench::intOption(args, "--rounds", rounds);
     testsupport::isolateUserSettings();
 
-    QProcess mock;
-    const QString mockPath = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
-    mock.start(mockPath, {"--model", "large", "--line-sim"});
-    if (!mock.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(mockPath));
+    bench::MockProgram mock;
+    if (!mock.start({"--model", "large", "--line-sim"}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(mock.readLine()).trimmed();
-    for (int n = 1; n <= 15; ++n)
-        testsupport::mapPort(n, n == 1 ? device : QStringLiteral("/nonexistent/com%1").arg(n));
 
     comm::RS232Port port;
     QuietView view;
@@ -87,7 +78,5 @@ int main(int argc, char *argv[])
                     r + 1, wall, wall / wire, cpu, 100.0 * cpu / wall, failures);
     }
     engine.shutDown();
-    mock.write("quit\n");
-    mock.waitForFinished(2000);
     return 0;
 }

@@ -5,6 +5,7 @@
 //
 //   build/bench/bench_profile_import [--runs N]
 
+#include "bench_support.h"
 #include "console_common/profile_import.h"
 #include "console_common/profile_save.h"
 #include "console_common/start_panel.h"
@@ -44,8 +45,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int runs = 50;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--runs")); i > 0 && i + 1 < args.size())
-        runs = std::max(1, args[i + 1].toInt());
+    runs = std::max(1, bench::intOption(args, "--runs", runs));
 
     const console::ModelDescription &model = console_large::largeModel();
     console::ProfileState state(model);

@@ -6,6 +6,7 @@
 //
 //   build/bench/bench_profile_io [--runs N]
 
+#include "bench_support.h"
 #include "link/ini_batch.h"
 #include "link/ini_oper.h"
 #include "link/parsed_profile.h"
@@ -75,8 +76,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int runs = 20;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--runs")); i > 0 && i + 1 < args.size())
-        runs = args[i + 1].toInt();
+    runs = bench::intOption(args, "--runs", runs);
 
     QTemporaryDir dir;
     comm::IniOper ini;

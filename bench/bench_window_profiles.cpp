@@ -5,6 +5,7 @@
 //
 //   build/bench/bench_window_profiles [--runs N]
 
+#include "bench_support.h"
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "controls/image_button.h"
@@ -46,8 +47,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int runs = 20;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--runs")); i > 0 && i + 1 < args.size())
-        runs = std::max(1, args[i + 1].toInt());
+    runs = std::max(1, bench::intOption(args, "--runs", runs));
     testsupport::isolateUserSettings();
     for (int n = 1; n <= 15; ++n)
         testsupport::mapPort(n, QStringLiteral("/nonexistent/com%1").arg(n));

@@ -8,6 +8,7 @@
 //
 // BENCH_HIDDEN=1 leaves the window unshown, to tell the painting's share.
 
+#include "bench_support.h"
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "link/rs232_port.h"
@@ -18,9 +19,7 @@
 #include "support/pty_pair.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 
 #include <cstdio>
@@ -35,22 +34,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     int rounds = 3;
     const QStringList args = app.arguments();
-    if (const int i = int(args.indexOf("--rounds")); i > 0 && i + 1 < args.size())
-        rounds = args[i + 1].toInt();
+    rounds = bench::intOption(args, "--rounds", rounds);
     testsupport::isolateUserSettings();
     testsupport::FakePrompter prompter;
     platform::ScopedServices services{platform::Services{nullptr, &prompter, nullptr, nullptr, nullptr}};
 
-    QProcess mock;
-    const QString mockPath = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
-    mock.start(mockPath, {"--model", "large", "--line-sim"});
-    if (!mock.waitForReadyRead(5000)) {
-        std::fprintf(stderr, "cannot start %s\n", qPrintable(mockPath));
+    bench::MockProgram mock;
+    if (!mock.start({"--model", "large", "--line-sim"}))
         return 1;
-    }
-    const QString device = QString::fromLocal8Bit(mock.readLine()).trimmed();
-    for (int n = 1; n <= 15; ++n)
-        testsupport::mapPort(n, n == 1 ? device : QStringLiteral("/nonexistent/com%1").arg(n));
 
     comm::RS232Port port;
     console_large::MainFrm_Big window(port, console_large::largeLinkModel());
@@ -80,7 +71,5 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
     }
     window.engine().shutDown();
-    mock.write("quit\n");
-    mock.waitForFinished(2000);
     return 0;
 }
