@@ -1,0 +1,7 @@
+#include "console_compact/compact_model_parts.h"
+
+namespace console_compact {
+
+console::StartPanelDescription compactStartPanel() { return {}; }
+
+} // namespace console_compact
