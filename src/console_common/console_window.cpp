@@ -319,8 +319,8 @@ void ConsoleWindow::fillPresetLists()
 
 void ConsoleWindow::runLoad(int consoleModel)
 {
-    comm::registerConsoleWindow(consoleModel, this);
     tables_.CurrentEffPreset = static_cast<quint8>(model_.effect.firstPreset);
+    comm::registerConsoleWindow(consoleModel, this);
     // The header boxes and strips, the frames and the microphone faders
     // stand where the design puts them.
     fillAddresses();

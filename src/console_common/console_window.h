@@ -214,8 +214,8 @@ protected:
     // The window in the middle of the primary screen.
     void centreOnScreen();
 
-    // The load both consoles run, in this order: the window registered as
-    // the console of consoleModel, the effect table's first preset current,
+    // The load both consoles run, in this order: the effect table's first
+    // preset current, the window registered as the console of consoleModel,
     // the addresses, fader titles off, the microphone header, music page 0,
     // the effect page, the preset lists filled and bound, connectPanels(),
     // the full reset, the log's first text, the link started, and the
