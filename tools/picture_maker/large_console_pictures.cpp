@@ -1,8 +1,11 @@
 #include "large_console_pictures.h"
 
 #include "backdrop.h"
+#include "control_places.h"
 #include "header_strip.h"
+#include "look.h"
 #include "mode_panels.h"
+#include "strip_plan.h"
 #include "twips_layout.h"
 #include "window_icon.h"
 
@@ -15,22 +18,10 @@ namespace {
 constexpr int kNormalLayer = 0;
 constexpr int kGroupLayer = 1;
 
-// The window's colours, 0x00BBGGRR in its design, for the mock-up's stand-ins.
-QColor bgr(quint32 v)
-{
-    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
-}
-
 const TwipsPlace kFrame1{1100, 1200, 10200, 1780};
 const TwipsPlace kFrame2{1100, 6000, 10200, 1780};
 constexpr double kFaderHeight = 1660;
 constexpr double kFaderWidth = 1095;
-const QColor kPanelColour = bgr(0x3F3F3D);
-
-QPoint origin(const TwipsPlace &frame)
-{
-    return pixelRect(frame).topLeft();
-}
 
 // Rows of the window: music, microphone, effect. Each row has a header with
 // the preset list and the faders below it.
@@ -41,18 +32,6 @@ struct Row
     int headerRule;
 };
 const Row kRows[3] = {{46, 159, 77}, {208, 155, 237}, {367, 158, 397}};
-
-// Where a header strip stands and where the faders it titles stand.
-struct StripPlan
-{
-    QString name;
-    int width;
-    TwipsPlace place;
-    QPoint faderOrigin;      // the faders' container in window pixels
-    double firstFaderLeft;   // twips within the container
-    double faderStep;
-    QStringList titles;
-};
 
 QList<StripPlan> stripPlans()
 {
@@ -75,22 +54,6 @@ QList<StripPlan> stripPlans()
          {QStringLiteral("Echo Dly"), QStringLiteral("Echo REP"), QStringLiteral("Echo VOL"), QStringLiteral("REV VOL"),
           QStringLiteral("REV Time"), QStringLiteral("REV Dly"), QStringLiteral("REV H_Cut")}},
     };
-}
-
-StripSpec stripSpec(const StripPlan &plan)
-{
-    StripSpec spec{plan.name, QSize(plan.width, 14), {}};
-    const int stripLeft = toPixels(plan.place.left);
-    for (int i = 0; i < plan.titles.size(); ++i) {
-        const int faderLeft = plan.faderOrigin.x() + toPixels(plan.firstFaderLeft + plan.faderStep * i);
-        spec.columns.append({plan.titles[i], faderLeft + kFaderColumnCentre - stripLeft});
-    }
-    return spec;
-}
-
-QPoint stripPlace(const StripPlan &plan)
-{
-    return QPoint(toPixels(plan.place.left), toPixels(plan.place.top));
 }
 
 QList<Panel> panels()
@@ -165,31 +128,6 @@ NormalPanelSpec normalPanelSpec()
     return spec;
 }
 
-ControlPlace control(const QString &name, const TwipsPlace &place, QPoint container = QPoint())
-{
-    ControlPlace c;
-    c.name = name;
-    c.rect = pixelRect(place, container);
-    return c;
-}
-
-ControlPlace fader(const QString &name, const TwipsPlace &place, QPoint container, int layer)
-{
-    ControlPlace c = control(name, place, container);
-    c.fill = kPanelColour;
-    c.fader = true;
-    c.onlyLayer = layer;
-    return c;
-}
-
-ControlPlace labelled(ControlPlace c, const QColor &fill, const QString &text, const QColor &textColour)
-{
-    c.fill = fill;
-    c.text = text;
-    c.textColour = textColour;
-    return c;
-}
-
 // Every control of the window at the place its design or load gives it.
 QList<ControlPlace> controlPlaces()
 {
@@ -211,7 +149,7 @@ QList<ControlPlace> controlPlaces()
     cs << labelled(control(QStringLiteral("C_Option1(1)"), {9540, 855, 765, 260}), listGrey, QStringLiteral("Aid"),
                    bgr(0x3E4040));
     ControlPlace frame1 = control(QStringLiteral("Frame1"), kFrame1);
-    frame1.fill = kPanelColour;
+    frame1.fill = colours::panel;
     cs << frame1;
     for (int i = 0; i <= 7; ++i)
         cs << fader(QStringLiteral("C_ScrollBar7(%1)").arg(i), {80.0 + 1260 * i, 70, kFaderWidth, kFaderHeight}, f1,
@@ -242,7 +180,7 @@ QList<ControlPlace> controlPlaces()
     locked.onlyLayer = kGroupLayer;
     cs << locked;
     ControlPlace frame2 = control(QStringLiteral("Frame2"), kFrame2);
-    frame2.fill = kPanelColour;
+    frame2.fill = colours::panel;
     cs << frame2;
     for (int i = 0; i <= 7; ++i)
         cs << fader(QStringLiteral("C_ScrollBar3(%1)").arg(i), {100.0 + 1260 * i, 70, kFaderWidth, kFaderHeight}, f2,
@@ -347,10 +285,7 @@ PictureSet makeLargeConsolePictures()
     QList<PlacedPicture> normal{{QStringLiteral("Picture8.png"), normalPanelSpec().place, false}};
     QList<PlacedPicture> group{{QStringLiteral("B3.png"), groupStripSpec().place, true}};
     for (const StripPlan &plan : stripPlans()) {
-        const StripSpec spec = stripSpec(plan);
-        set.problems << stripProblems(spec);
-        const QString file = plan.name + QStringLiteral(".png");
-        set.pictures.append({file, drawHeaderStrip(spec)});
+        const QString file = addHeaderStrip(set, plan);
         const bool firstPages = plan.name == QLatin1String("Picture1") || plan.name == QLatin1String("Picture4");
         const bool secondPages = plan.name == QLatin1String("Picture2") || plan.name == QLatin1String("Picture5");
         if (!secondPages)

@@ -26,6 +26,7 @@ struct ControlPlace
     QRect rect;
     QColor fill = QColor();
     bool fader = false;
+    bool shortFader = false; // the fader's short layout (100 pixels high)
     QString text = QString();
     QColor textColour = QColor();
     bool checked = true; // false: its place may overlap panels by design
