@@ -219,18 +219,16 @@ QList<ControlPlace> controlPlaces()
 
     // The bottom row.
     const double keyLefts[11] = {1950, 2715, 3480, 4260, 5025, 5790, 6555, 7320, 8100, 8865, 9630};
+    QList<QPointF> keyPlaces;
+    QStringList keys;
     for (int i = 0; i <= 10; ++i) {
-        const QString key = i < 5 ? QStringLiteral("\u266D%1").arg(i + 1)
-                                  : i == 5 ? QStringLiteral("\u266E") : QStringLiteral("\u266F%1").arg(i - 5);
-        cs << labelled(control(QStringLiteral("C_OptionEx1(%1)").arg(i), {keyLefts[i], 6990, 540, 330}),
-                       i == 5 ? QColor(0xff, 0xf0, 0x60) : QColor(0xf0, 0xf0, 0xf0), key, i == 5 ? Qt::red : Qt::gray);
+        keyPlaces << QPointF(keyLefts[i], 6990);
+        keys << (i < 5 ? QStringLiteral("\u266D%1").arg(i + 1)
+                       : i == 5 ? QStringLiteral("\u266E") : QStringLiteral("\u266F%1").arg(i - 5));
     }
-    const double inputLefts[3] = {1980, 2880, 3780};
-    const QString inputs[3] = {QStringLiteral("AUTO"), QStringLiteral("BGM"), QStringLiteral("AUX")};
-    for (int i = 0; i < 3; ++i)
-        cs << labelled(control(QStringLiteral("C_OptionEx2(%1)").arg(i), {inputLefts[i], 7425, 660, 330}),
-                       i == 1 ? QColor(0xff, 0xf0, 0x60) : QColor(0xf0, 0xf0, 0xf0), inputs[i],
-                       i == 1 ? Qt::red : Qt::gray);
+    cs << controlArray(QStringLiteral("C_OptionEx1"), keyPlaces, {540, 330}, keys, optionLook(5));
+    cs << controlArray(QStringLiteral("C_OptionEx2"), {{1980, 7425}, {2880, 7425}, {3780, 7425}}, {660, 330},
+                       {QStringLiteral("AUTO"), QStringLiteral("BGM"), QStringLiteral("AUX")}, optionLook(1));
     const QColor switchCaption = bgr(0x00C0C0);
     cs << labelled(control(QStringLiteral("Label8"), {5280, 7490, 675, 375}), QColor(), QStringLiteral("EX:"),
                    switchCaption);
@@ -238,18 +236,13 @@ QList<ControlPlace> controlPlaces()
     cs << labelled(control(QStringLiteral("Label9"), {6660, 7490, 615, 375}), QColor(), QStringLiteral("FBX:"),
                    switchCaption);
     cs << labelled(control(QStringLiteral("C_FlagBar4"), {7210, 7440, 840, 345}), switchFace, QString(), QColor());
-    const double actionLefts[3] = {8220, 8940, 9660};
-    const QString actions[3] = {QStringLiteral("Mute"), QStringLiteral("Lock"), QStringLiteral("Reset")};
-    for (int i = 0; i < 3; ++i)
-        cs << labelled(control(QStringLiteral("C_OptionEx3(%1)").arg(i), {actionLefts[i], 7425, 795, 450}),
-                       Qt::black, actions[i], Qt::white);
-    const QPoint buttonPlaces[4] = {{11160, 7020}, {11160, 7380}, {12510, 7020}, {12510, 7380}};
-    const QString buttons[4] = {QStringLiteral("\u8bfb\u53d6"), QStringLiteral("\u4e0a\u4f20"),
-                                QStringLiteral("\u5bfc\u5165"), QStringLiteral("\u4fdd\u5b58")};
-    for (int i = 0; i < 4; ++i)
-        cs << labelled(control(QStringLiteral("C_Button1(%1)").arg(i),
-                               {double(buttonPlaces[i].x()), double(buttonPlaces[i].y()), 945, 390}),
-                       QColor(0x48, 0x4a, 0x4c), buttons[i], QColor(0xbc, 0xc0, 0xc3));
+    cs << controlArray(QStringLiteral("C_OptionEx3"), {{8220, 7425}, {8940, 7425}, {9660, 7425}}, {795, 450},
+                       {QStringLiteral("Mute"), QStringLiteral("Lock"), QStringLiteral("Reset")}, panelButtonLook());
+    cs << controlArray(QStringLiteral("C_Button1"), {{11160, 7020}, {11160, 7380}, {12510, 7020}, {12510, 7380}},
+                       {945, 390},
+                       {QStringLiteral("\u8bfb\u53d6"), QStringLiteral("\u4e0a\u4f20"), QStringLiteral("\u5bfc\u5165"),
+                        QStringLiteral("\u4fdd\u5b58")},
+                       imageButtonLook());
     cs << labelled(control(QStringLiteral("C_ProgressBar1"), {0, 8100, 11370, 345}), bgr(0xC0C0C0),
                    QStringLiteral("0%"), bgr(0xC0FFFF));
     ControlPlace status = labelled(control(QStringLiteral("Label4"), {11160, 8100, 2775, 375}), QColor(),
@@ -266,18 +259,9 @@ QList<ControlPlace> controlPlaces()
 
 PictureSet makeCompactConsolePictures()
 {
-    PictureSet set;
-    set.qrcName = QStringLiteral("compact_pictures");
-    set.prefix = QStringLiteral("/compact");
-    set.client = QSize(toPixels(13845), toPixels(8445));
-    set.background = QStringLiteral("background.png");
+    PictureSet set = emptyPictureSet(QStringLiteral("compact"), 13845, 8445);
 
-    const BackdropSpec backdrop = backdropSpec();
-    set.pictures.append({set.background, drawBackdrop(backdrop)});
-    for (const Panel &panel : backdrop.panels)
-        set.panels << panel.rect;
-    for (const Caption &caption : backdrop.captions)
-        set.captions << caption.box;
+    addBackdrop(set, backdropSpec());
 
     QList<PlacedPicture> equaliser;
     QList<PlacedPicture> auxiliary;
@@ -295,8 +279,7 @@ PictureSet makeCompactConsolePictures()
     icon.knobAt[1] = 0.62;
     icon.knobAt[2] = 0.44;
     icon.accentKnob = 2;
-    for (int size : {16, 32, 48})
-        set.pictures.append({QStringLiteral("icon%1.png").arg(size), drawWindowIcon(size, icon)});
+    addWindowIcons(set, icon);
 
     set.controls = controlPlaces();
     set.mockupLayers = {equaliser, auxiliary};

@@ -39,4 +39,32 @@ ControlPlace labelled(ControlPlace c, const QColor &fill, const QString &text, c
     return c;
 }
 
+ArrayLook optionLook(int lit)
+{
+    return {QColor(0xf0, 0xf0, 0xf0), Qt::gray, lit, QColor(0xff, 0xf0, 0x60), Qt::red};
+}
+
+ArrayLook panelButtonLook()
+{
+    return {Qt::black, Qt::white};
+}
+
+ArrayLook imageButtonLook()
+{
+    return {QColor(0x48, 0x4a, 0x4c), QColor(0xbc, 0xc0, 0xc3)};
+}
+
+QList<ControlPlace> controlArray(const QString &array, const QList<QPointF> &places, QSizeF size,
+                                 const QStringList &texts, const ArrayLook &look)
+{
+    QList<ControlPlace> cs;
+    for (int i = 0; i < places.size(); ++i) {
+        const bool lit = i == look.lit;
+        cs << labelled(control(QStringLiteral("%1(%2)").arg(array).arg(i),
+                               {places[i].x(), places[i].y(), size.width(), size.height()}),
+                       lit ? look.litFill : look.fill, texts.value(i), lit ? look.litTextColour : look.textColour);
+    }
+    return cs;
+}
+
 } // namespace picture_maker

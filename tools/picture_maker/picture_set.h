@@ -59,6 +59,11 @@ struct PictureSet
     QStringList problems;            // found while drawing
 };
 
+// An empty set for one console: "<console>_pictures.qrc" with the prefix
+// "/<console>", "background.png" as its background, and the client area
+// given in twips.
+PictureSet emptyPictureSet(const QString &console, double clientWidthTwips, double clientHeightTwips);
+
 const QImage *findPicture(const PictureSet &set, const QString &file);
 
 } // namespace picture_maker

@@ -52,4 +52,10 @@ QImage drawWindowIcon(int size, const IconSpec &spec)
     return img;
 }
 
+void addWindowIcons(PictureSet &set, const IconSpec &spec)
+{
+    for (int size : {16, 32, 48})
+        set.pictures.append({QStringLiteral("icon%1.png").arg(size), drawWindowIcon(size, spec)});
+}
+
 } // namespace picture_maker

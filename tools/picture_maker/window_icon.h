@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture_set.h"
+
 #include <QImage>
 
 namespace picture_maker {
@@ -15,5 +17,8 @@ struct IconSpec
 // The window icon: three faders on a graphite tile, drawn for each size on
 // its own pixel grid rather than scaled, so that the small ones stay sharp.
 QImage drawWindowIcon(int size, const IconSpec &spec = IconSpec());
+
+// The icon at 16, 32 and 48 pixels into the set, as "icon<size>.png".
+void addWindowIcons(PictureSet &set, const IconSpec &spec = IconSpec());
 
 } // namespace picture_maker
