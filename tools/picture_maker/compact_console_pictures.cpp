@@ -275,9 +275,9 @@ PictureSet makeCompactConsolePictures()
 
     // Told apart from the large console's icon by its knobs.
     IconSpec icon;
-    icon.knobAt[0] = 0.30;
-    icon.knobAt[1] = 0.62;
-    icon.knobAt[2] = 0.44;
+    icon.knobAt[0] = 0.20;
+    icon.knobAt[1] = 0.80;
+    icon.knobAt[2] = 0.35;
     icon.accentKnob = 2;
     addWindowIcons(set, icon);
 
