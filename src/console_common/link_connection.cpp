@@ -15,11 +15,10 @@ void LinkEngine::onCommConnect()
     // Off while the attempt runs, so attempts never overlap.
     commConnect_.setEnabled(false);
     commConnect_.setInterval(model_.connectMs);
-    // While a transaction of the dropped link has not returned yet (it
-    // waits for its time-out or shows its warning), an attempt would probe
-    // and synchronise inside the operation that sent it: the next tick
+    // While a transaction of the dropped link still waits for its time-out,
+    // an attempt would probe and synchronise inside that wait: the next tick
     // tries again.
-    if (!state_.Connected && commandsRunning_ == 0) {
+    if (!state_.Connected && !transactionPending()) {
         const Liveness alive = alive_;
         ConnectDevice();
         if (!*alive)

@@ -120,6 +120,7 @@ private:
 
     // link_held_transactions.cpp
     bool lineBusy() const { return lineOwner_ != nullptr; }
+    bool transactionPending() const;
     void hold(Transaction &tx);
     void releaseLine(Transaction &tx);
     void scheduleSendHeld();
@@ -158,7 +159,6 @@ private:
     Transaction *lineOwner_ = nullptr;   // its frame is on the line (from its write on)
     std::deque<Transaction *> held_;     // oldest first; each lives in its SendCommand
     bool sendHeldPosted_ = false;
-    int commandsRunning_ = 0;            // SendCommand calls not yet returned
     quint64 session_ = 0;                // bumped whenever the port opens or closes
     bool polling_ = false;
 };

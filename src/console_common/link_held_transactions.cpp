@@ -15,6 +15,11 @@
 
 namespace console {
 
+bool LinkEngine::transactionPending() const
+{
+    return lineOwner_ != nullptr || !held_.empty();
+}
+
 void LinkEngine::hold(Transaction &tx)
 {
     held_.push_back(&tx);

@@ -9,7 +9,6 @@
 #include "link/rs232_port.h"
 #include "platform/event_pump.h"
 
-#include <QScopeGuard>
 #include <QtDebug>
 
 #include <algorithm>
@@ -37,11 +36,6 @@ bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, i
         return false;
     }
     const Liveness alive = alive_;
-    ++commandsRunning_;
-    const auto returned = qScopeGuard([this, alive] {
-        if (*alive)
-            --commandsRunning_;
-    });
 
     Transaction tx;
     tx.expectData = expectData;

@@ -144,8 +144,10 @@ private slots:
     // The processor goes on answering frames but no longer echoes the
     // heartbeat: the watchdog drops the link while a store frame waits, and
     // that frame then times out on the closed port. Each box stays open a
-    // while, as a user would leave it, so the connect timer ticks meanwhile:
-    // it must not connect and synchronise inside the Upload.
+    // while, as a user would leave it; the connect timer goes on trying
+    // meanwhile, but no identification or Sync frame may come between the
+    // Upload's frames, none of them follows the reconnect, and the window
+    // ends enabled and showing the link as it is.
     void watchdogDuringUpload()
     {
         Connected c(true, lossLink(400, 100, 650));
@@ -157,33 +159,33 @@ private slots:
             if (e.bytes.size() == 6 && !started.exchange(true))
                 c.processor.setEchoHeartbeat(false);
         });
-        QList<bool> connectedInBox;
-        c.fixture->prompter.whileShown = [&](const QString &) {
+        c.fixture->prompter.whileShown = [&](const QString &entry) {
+            if (entry == kWatchdogWarning)
+                c.processor.setEchoHeartbeat(true);   // the next link stays up
             QTest::qWait(500);
-            connectedInBox << w.engine().isConnected();
         };
 
         w.UploadAll();
 
-        const QList<QByteArray> sent = c.frames();
         QCOMPARE(c.fixture->prompter.shown, (QStringList{kWatchdogWarning, kReplyWarning}));
-        QCOMPARE(connectedInBox, (QList<bool>{false, false}));
-        // Only the Upload's own frames went out while it ran, and it stopped
-        // well before its end.
-        QVERIFY(sent.size() > 1);
-        QVERIFY(sent.size() < 360);
-        for (const QByteArray &f : sent)
-            QCOMPARE(command(f), quint8(Store));
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
         QVERIFY(statusTrue(w));
 
         c.fixture->prompter.whileShown = {};
         c.processor.setReceiveHook({});
-        c.processor.setEchoHeartbeat(true);
-        checkReconnectAfter(c, sent.size());
+        QList<QByteArray> sent = c.frames();
+        int uploadFrames = 0;
+        while (uploadFrames < sent.size() && command(sent[uploadFrames]) == Store)
+            ++uploadFrames;
+        // It stopped well before its end.
+        QVERIFY(uploadFrames > 1);
+        QVERIFY(uploadFrames < 360);
+        checkReconnectAfter(c, uploadFrames);
         QVERIFY(statusTrue(w));
         QCOMPARE(c.fixture->prompter.shown.size(), 2);
+        QVERIFY(w.isEnabled());
+        QVERIFY(!w.engine().state().ProgressActive);
     }
 };
 
