@@ -110,8 +110,11 @@ private slots:
         // The hang-up itself has to come from this thread.
         QTimer hangUp;
         QObject::connect(&hangUp, &QTimer::timeout, [&] {
-            if (cut && c.processor.isRunning())
+            if (cut && c.processor.isRunning()) {
                 c.processor.hangUp();
+                // Its pty number may go to another test's device meanwhile.
+                testsupport::mapPort(1, QStringLiteral("/nonexistent/com1"));
+            }
         });
         hangUp.start(2);
 
@@ -127,7 +130,8 @@ private slots:
         QVERIFY(!w.engine().isConnected());
         QCOMPARE(w.Label4()->text(), QStringLiteral("Not connected"));
         // The later clock's box may still be due.
-        QVERIFY(QTest::qWaitFor([&] { return c.fixture->prompter.shown.size() >= 2; }, 2000));
+        QVERIFY2(QTest::qWaitFor([&] { return c.fixture->prompter.shown.size() >= 2; }, 2000),
+                 qPrintable(c.fixture->prompter.shown.join(QLatin1Char('|'))));
         QTest::qWait(150);
         QCOMPARE(c.fixture->prompter.shown, boxes);
         QCOMPARE(w.Label4()->text(), QStringLiteral("Not connected"));
@@ -167,7 +171,11 @@ private slots:
 
         w.UploadAll();
 
-        QCOMPARE(c.fixture->prompter.shown, (QStringList{kWatchdogWarning, kReplyWarning}));
+        // The frame on the line times out on the closed port and says so,
+        // unless its reply was handled in the same pass as the watchdog.
+        const QStringList shown = c.fixture->prompter.shown;
+        QVERIFY2(shown == QStringList{kWatchdogWarning} || shown == (QStringList{kWatchdogWarning, kReplyWarning}),
+                 qPrintable(shown.join(QLatin1Char('|'))));
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
         QVERIFY(statusTrue(w));
@@ -183,7 +191,7 @@ private slots:
         QVERIFY(uploadFrames < 360);
         checkReconnectAfter(c, uploadFrames);
         QVERIFY(statusTrue(w));
-        QCOMPARE(c.fixture->prompter.shown.size(), 2);
+        QCOMPARE(c.fixture->prompter.shown, shown);
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
     }
