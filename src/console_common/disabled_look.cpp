@@ -12,25 +12,34 @@ namespace console {
 
 namespace {
 
-bool disabledLooksActive(const QPalette &pal)
+bool sameInBothGroups(const QPalette &pal, QPalette::ColorRole role)
 {
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto r = static_cast<QPalette::ColorRole>(role);
-        if (pal.color(QPalette::Disabled, r) != pal.color(QPalette::Active, r))
-            return false;
-    }
-    return true;
+    return pal.color(QPalette::Disabled, role) == pal.color(QPalette::Active, role);
 }
 
-// Its drawing ignores the enabled state apart from the palette's colours.
-bool drawsAlike(const QWidget *w, const QWidget *root)
+// The window, the custom controls and the picture boxes draw in colours of
+// their own, never from the palette or the enabled state.
+bool drawsOwnColours(const QWidget *w, const QWidget *root)
 {
-    if (w == root || qobject_cast<const controls::CustomControl *>(w) || qobject_cast<const PictureBox *>(w))
+    return w == root || qobject_cast<const controls::CustomControl *>(w) || qobject_cast<const PictureBox *>(w);
+}
+
+// A text label draws in its palette's colours for the state it is in; a
+// label greys a picture it shows whatever its palette says.
+bool isTextLabel(const QWidget *w)
+{
+    const auto *label = qobject_cast<const QLabel *>(w);
+    return label && label->metaObject() == &QLabel::staticMetaObject && label->pixmap().isNull()
+           && !label->movie();
+}
+
+bool looksAlike(const QWidget *w, const QWidget *root)
+{
+    if (drawsOwnColours(w, root))
         return true;
-    // A label greys a picture it shows whatever its palette says.
-    if (const auto *label = qobject_cast<const QLabel *>(w))
-        return label->metaObject() == &QLabel::staticMetaObject && label->pixmap().isNull() && !label->movie();
-    return false;
+    const QPalette &pal = w->palette();
+    return isTextLabel(w) && sameInBothGroups(pal, w->foregroundRole())
+           && sameInBothGroups(pal, w->backgroundRole());
 }
 
 class SteadyLookFilter : public QObject
@@ -45,7 +54,7 @@ public:
         const auto *w = static_cast<const QWidget *>(watched);
         // Swallowed, the change only skips QWidget's update(): the state
         // itself is already set when the event comes.
-        return drawsAlike(w, root_) && disabledLooksActive(w->palette());
+        return looksAlike(w, root_);
     }
 
 private:
@@ -69,7 +78,7 @@ void skipSteadyRepaints(QWidget *root)
     auto *filter = new SteadyLookFilter(root);
     root->installEventFilter(filter);
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (drawsAlike(w, root))
+        if (drawsOwnColours(w, root) || isTextLabel(w))
             w->installEventFilter(filter);
     }
 }
