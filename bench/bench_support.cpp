@@ -45,6 +45,9 @@ MockProgram::~MockProgram()
 bool MockProgram::start(const QStringList &options)
 {
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("../mock-processor");
+    // The program logs every frame on stderr; reading that log here would
+    // wake the measured process once per frame and count as its CPU time.
+    process_.setStandardErrorFile(QProcess::nullDevice());
     process_.start(path, options);
     if (!process_.waitForReadyRead(5000)) {
         std::fprintf(stderr, "cannot start %s\n", qPrintable(path));

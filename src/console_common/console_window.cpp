@@ -84,6 +84,8 @@ ConsoleWindow::ConsoleWindow(const ModelDescription &model, const LinkModel &lin
     engine_ = std::make_unique<LinkEngine>(linkModel, port_, *this, this);
     connectEditing();
     connectWholeSet();
+    // Operations disable and enable the window many times; the look stays.
+    skipSteadyRepaints(this);
     // Keys are seen before the control that has the focus, which may swallow them.
     qApp->installEventFilter(this);
 }

@@ -63,7 +63,8 @@ public:
     void setConfiguredPort(std::function<int()> port) { configuredPort_ = std::move(port); }
 
     // One transaction; true when the frame was answered (the large model's
-    // commit counts as answered). A data reply is at reply(0). Command and
+    // commit counts as answered) and its link is still the one up: a reply
+    // handled in the same pass as the watchdog's drop counts as lost. A data reply is at reply(0). Command and
     // block are the protocol's codes; a code that is not a byte is refused
     // (false, nothing sent).
     bool SendCommand(bool expectData, quint8 replyLength, int command, int block, quint8 slot,

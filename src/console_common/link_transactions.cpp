@@ -61,6 +61,12 @@ bool LinkEngine::SendCommand(bool expectData, quint8 replyLength, int command, i
     if (!*alive)
         return false;
     forget(tx);
+    // The link it went out on dropped while its reply was being handled
+    // (the watchdog fired in the same pass): the caller's run of frames
+    // ends here, as for a held frame, rather than going on over a link
+    // that came up since.
+    if (answered && tx.session != session_)
+        return false;
     if (answered) {
         // Frames sent inside this one's wait may have used the buffer since;
         // the caller reads its own reply.

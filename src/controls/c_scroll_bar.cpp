@@ -157,9 +157,12 @@ void C_ScrollBar::setValue(int v)
 {
     if (tipType_ == kPackedTipType)
         v = unpackDecimal(v);
+    const int before = value_;
     value_ = std::clamp(v, 0, maxValue_);
     updateTip();
-    redraw();
+    // The same value draws the same picture: no repaint for it.
+    if (value_ != before)
+        redraw();
     markChanged(QStringLiteral("Value"));
 }
 

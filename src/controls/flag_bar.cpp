@@ -43,8 +43,12 @@ bool C_FlagBar::setButtonStyle(int style)
 
 void C_FlagBar::setValue(bool v)
 {
-    shownOn_ = v != valueInvert_;
-    drawFlag();
+    const bool on = v != valueInvert_;
+    // The same look draws the same picture: no repaint for it.
+    if (on != shownOn_) {
+        shownOn_ = on;
+        drawFlag();
+    }
     markChanged(QStringLiteral("Value"));
 }
 

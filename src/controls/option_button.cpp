@@ -47,8 +47,11 @@ void C_Option::setCaption(const QString &caption)
 
 void C_Option::setValue(bool value)
 {
-    value_ = value;
-    update();
+    // The same value draws the same picture: no repaint for it.
+    if (value != value_) {
+        value_ = value;
+        update();
+    }
     markChanged(QStringLiteral("Value"));
 }
 

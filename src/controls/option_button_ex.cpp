@@ -35,8 +35,11 @@ void C_OptionEx::setButtonIndex(quint8 index)
 
 void C_OptionEx::setValue(bool value)
 {
-    value_ = value;
-    update();
+    // The same value draws the same picture: no repaint for it.
+    if (value != value_) {
+        value_ = value;
+        update();
+    }
     markChanged(QStringLiteral("Value"));
 }
 

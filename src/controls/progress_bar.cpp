@@ -22,9 +22,12 @@ bool C_ProgressBar::setValue(int percent)
 {
     if (percent < 0)
         return false;
-    value_ = percent > 100 ? 100 : percent;
-    drawBar();
-    update();
+    const int value = percent > 100 ? 100 : percent;
+    if (value != value_ || !drawn_) {
+        value_ = value;
+        drawBar();
+        update();
+    }
     markChanged(QStringLiteral("Value"));
     return true;
 }
@@ -33,6 +36,7 @@ void C_ProgressBar::fitSurface()
 {
     if (surface_.size() == size())
         return;
+    drawn_ = false;
     QImage resized(size(), QImage::Format_RGB32);
     resized.fill(bgrColour(kSurfaceBackground));
     if (!surface_.isNull()) {
@@ -45,7 +49,8 @@ void C_ProgressBar::fitSurface()
 void C_ProgressBar::drawBar()
 {
     fitSurface();
-    drawProgressBar(surface_, value_);
+    painter_.draw(surface_, value_);
+    drawn_ = true;
 }
 
 void C_ProgressBar::resizeEvent(QResizeEvent *event)
@@ -56,7 +61,11 @@ void C_ProgressBar::resizeEvent(QResizeEvent *event)
 
 void C_ProgressBar::paintEvent(QPaintEvent *)
 {
-    drawBar();
+    // Drawing is idempotent: the columns it leaves alone keep what the last
+    // drawing left, so a surface already showing the value is only copied.
+    fitSurface();
+    if (!drawn_)
+        drawBar();
     QPainter p(this);
     p.drawImage(0, 0, surface_);
 }

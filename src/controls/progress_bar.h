@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/custom_control.h"
+#include "controls/progress_bar_drawing.h"
 
 #include <QImage>
 
@@ -18,7 +19,8 @@ public:
     explicit C_ProgressBar(QWidget *parent = nullptr);
 
     // 0..100; a value above 100 is taken as 100. A negative value is refused
-    // (false) and changes nothing. Draws at once, even when unchanged.
+    // (false) and changes nothing. Draws at once; the same value again would
+    // draw the same picture, so it is not drawn twice.
     bool setValue(int percent);
 
 protected:
@@ -33,6 +35,9 @@ private:
 
     int value_ = 0;
     QImage surface_;
+    // The surface shows value_ at its size: painting need not draw again.
+    bool drawn_ = false;
+    ProgressBarPainter painter_;
 };
 
 } // namespace controls

@@ -43,33 +43,22 @@ void drawFrame(QPainter &p, int w, int h)
     horizontalLine(p, 0, w, h - 1, black);
 }
 
-// The colour of a column depends on its place only, so a growing bar
-// uncovers more of one fixed gradient. The steps are single precision on
-// purpose: the rounding of the middle columns depends on it.
-void drawGradient(QPainter &p, int w, int h, int percent)
+struct Fill
 {
-    const int c = static_cast<int>(platform::roundHalfEven(w - 3));
-    const int f = static_cast<int>(platform::roundHalfEven(static_cast<double>(w) * percent / 100.0));
-    const int b = static_cast<int>(platform::roundHalfEven(h - 1));
-    const float dR = static_cast<float>(-255.0 / c);
-    const float dB = static_cast<float>(255.0 / c);
+    int c;   // the last column index of the bar's inside
+    int f;   // the filled width
+    int b;   // the row the columns stop above
+};
 
-    for (int i = 0; i <= f - 3; ++i) {
-        const int red = channel(255.0 + i * static_cast<double>(dR));
-        const int blue = channel(i * static_cast<double>(dB));
-        verticalLine(p, 1 + i, 1, b, QColor(red, 0, blue));
-    }
-    const QColor empty = bgrColour(kEmptyColour);
-    // The grey pass starts on the last gradient column and paints it grey.
-    for (int j = std::max(f - 3, 1); j <= c - 1; ++j)
-        verticalLine(p, 1 + j, 1, b, empty);
+Fill fillFor(int w, int h, int percent)
+{
+    return {static_cast<int>(platform::roundHalfEven(w - 3)),
+            static_cast<int>(platform::roundHalfEven(static_cast<double>(w) * percent / 100.0)),
+            static_cast<int>(platform::roundHalfEven(h - 1))};
 }
 
-void drawText(QPainter &p, int w, int percent)
+void drawText(QPainter &p, const QFont &font, int w, int percent)
 {
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
     p.setFont(font);
     p.setPen(bgrColour(kTextColour));
     const QPointF at(w / 2.0 - 10.0, 3.0);
@@ -79,17 +68,65 @@ void drawText(QPainter &p, int w, int percent)
 
 } // namespace
 
-void drawProgressBar(QImage &surface, int percent)
+ProgressBarPainter::ProgressBarPainter()
+    : font_(QStringLiteral("宋体"))
+{
+    font_.setPointSizeF(14.25);
+    font_.setBold(true);
+}
+
+// The colour of a column depends on its place only, so a growing bar
+// uncovers more of one fixed gradient. The steps are single precision on
+// purpose: the rounding of the middle columns depends on it.
+const QImage &ProgressBarPainter::gradientFor(int w, int h)
+{
+    if (w == gradientW_ && h == gradientH_)
+        return gradient_;
+    gradientW_ = w;
+    gradientH_ = h;
+    // At 100 % the columns run from i = 0 to f - 3 = w - 3.
+    const Fill fill = fillFor(w, h, 100);
+    const int columns = std::max(fill.f - 2, 0);
+    const int rows = std::max(fill.b - 1, 0);
+    gradient_ = QImage();
+    if (columns == 0 || rows == 0)
+        return gradient_;
+    gradient_ = QImage(columns, rows, QImage::Format_RGB32);
+    // A bar too narrow for a step keeps the first column's colour.
+    const float dR = fill.c > 0 ? static_cast<float>(-255.0 / fill.c) : 0.0f;
+    const float dB = fill.c > 0 ? static_cast<float>(255.0 / fill.c) : 0.0f;
+    for (int i = 0; i < columns; ++i) {
+        const int red = channel(255.0 + i * static_cast<double>(dR));
+        const int blue = channel(i * static_cast<double>(dB));
+        const QRgb colour = qRgb(red, 0, blue);
+        for (int y = 0; y < rows; ++y)
+            gradient_.setPixel(i, y, colour);
+    }
+    return gradient_;
+}
+
+void ProgressBarPainter::draw(QImage &surface, int percent)
 {
     const int w = surface.width();
     const int h = surface.height();
     if (w <= 0 || h <= 0)
         return;
+    const QImage &gradient = gradientFor(w, h);
+    const Fill fill = fillFor(w, h, percent);
+
     QPainter p(&surface);
     drawFrame(p, w, h);
-    drawGradient(p, w, h, percent);
+    // Columns x = 1 .. f - 2, from y 1 down to (not including) y b.
+    const int gradientColumns = std::min(fill.f - 2, gradient.width());
+    if (gradientColumns > 0 && fill.b > 1)
+        p.drawImage(QPoint(1, 1), gradient, QRect(0, 0, gradientColumns, fill.b - 1));
+    // The grey pass starts on the last gradient column and paints it grey.
+    const int firstGrey = std::max(fill.f - 3, 1);
+    if (fill.c - 1 >= firstGrey && fill.b > 1)
+        p.fillRect(1 + firstGrey, 1, fill.c - firstGrey, fill.b - 1, bgrColour(kEmptyColour));
     p.setRenderHint(QPainter::TextAntialiasing);
-    drawText(p, w, percent);
+    drawText(p, font_, w, percent);
 }
+
 
 } // namespace controls

@@ -1,6 +1,7 @@
 #pragma once
 
-class QImage;
+#include <QFont>
+#include <QImage>
 
 namespace controls {
 
@@ -8,6 +9,22 @@ namespace controls {
 // frame, the red-to-blue gradient up to the filled width, grey after it and
 // the percentage text. The surface is never cleared first: a column that
 // neither pass reaches keeps whatever it showed before.
-void drawProgressBar(QImage &surface, int percent);
+//
+// The gradient depends on the surface's size only, so it is built once per
+// size and copied in one piece; the font is made once.
+class ProgressBarPainter
+{
+public:
+    ProgressBarPainter();
+    void draw(QImage &surface, int percent);
+
+private:
+    const QImage &gradientFor(int w, int h);
+
+    QFont font_;
+    QImage gradient_;      // every gradient column, rows 1 to b - 1
+    int gradientW_ = -1;   // the surface size it was built for
+    int gradientH_ = -1;
+};
 
 } // namespace controls

@@ -183,6 +183,7 @@ int RS232Port::CommRead(char *buffer, int count)
     if (fd_ < 0 || count <= 0 || hungUp_)
         return 0;
     const ssize_t n = ::read(fd_, buffer, static_cast<size_t>(count));
+    ++reads_;
     readNotifier_->setEnabled(true);
     return n > 0 ? static_cast<int>(n) : 0;
 }
@@ -220,22 +221,23 @@ void RS232Port::onReadable()
 {
     if (fd_ < 0)
         return;
-    // One notice until the next read: a level-triggered notifier would
-    // otherwise fire on every pass of the event loop.
-    readNotifier_->setEnabled(false);
     int waiting = 0;
     const bool counted = ::ioctl(fd_, FIONREAD, &waiting) == 0;
     if (counted && waiting > 0) {
+        const quint64 readsBefore = reads_;
         emit readyRead();
+        // Unanswered, the level-triggered notifier would fire on every pass
+        // of the event loop: one notice until the next read. Answered, it
+        // stays on, since each switch off and on wakes the event loop again.
+        if (reads_ == readsBefore && fd_ >= 0)
+            readNotifier_->setEnabled(false);
         return;
     }
     if (!counted || hungUp(fd_)) {
         // The device vanished: stop reading it; the link's watchdog or reply
         // time-out reports the loss, and the next connect attempt opens anew.
         markHungUp();
-        return;
     }
-    readNotifier_->setEnabled(true);
 }
 
 } // namespace comm

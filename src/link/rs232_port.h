@@ -68,6 +68,7 @@ private:
     QSocketNotifier *readNotifier_ = nullptr;
     QSocketNotifier *writeNotifier_ = nullptr;
     bool hungUp_ = false;
+    quint64 reads_ = 0;   // reads so far, to tell whether a notice was answered
 };
 
 } // namespace comm

@@ -166,6 +166,30 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
+    // The gradient belongs to the bar's size: after a resize the bar draws
+    // the new size's picture, also for the value it already had.
+    void resizedBarDrawsForItsNewSize()
+    {
+        bar_->setValue(60);
+        bar_->resize(758, 23);   // the compact console's bar
+        bar_->setValue(60);
+        C_ProgressBar reference;
+        reference.resize(758, 23);
+        reference.setValue(100);
+        reference.setValue(60);
+        const QImage img = shot(*bar_);
+        const QImage ref = shot(reference);
+        // Column x 756 keeps whatever it showed: it is not compared.
+        for (int y = 0; y < 23; ++y) {
+            for (int x = 0; x < 758; ++x) {
+                if (x != 756 && img.pixel(x, y) != ref.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1, %2 differs").arg(x).arg(y)));
+            }
+        }
+        expectColumn(img, 755 - 3, kGrey);
+        expectColumn(img, 3, 0x0100FE);
+    }
+
     void hasNoStoredDesign()
     {
         controls::DesignSettings settings;

@@ -249,6 +249,26 @@ private slots:
         QVERIFY(ready.wait(1000));
     }
 
+    // A notice answered by a read keeps the notices coming: bytes left over
+    // by a short read, and bytes arriving later, each bring one.
+    void answeredNoticesKeepComing()
+    {
+        PtyPair pty;
+        RS232Port port;
+        QVERIFY(openConfigured(port, pty, 3));
+        QByteArray got;
+        QObject::connect(&port, &RS232Port::readyRead, [&] {
+            char b;
+            if (port.CommRead(&b, 1) == 1)
+                got.append(b);
+        });
+        pty.writeMaster("\x31\x32\x33");
+        QVERIFY(QTest::qWaitFor([&] { return got.size() == 3; }, 1000));
+        pty.writeMaster("\x34");
+        QVERIFY(QTest::qWaitFor([&] { return got.size() == 4; }, 1000));
+        QCOMPARE(got, QByteArray("1234"));
+    }
+
     // When the device goes away the port stops reading it: no spinning, no
     // crash, and reads return nothing.
     void hangUpNeitherSpinsNorCrashes()
