@@ -4,7 +4,23 @@ namespace console_compact {
 
 console::WholeSetDescription compactWholeSet()
 {
-    return {};
+    using console::PanelSetting;
+    console::WholeSetDescription w;
+    w.readTotal = 489;
+    w.uploadTotal = 490;
+    w.syncTotal = 41;
+    // Read and Sync read the panel in one order here; Upload stores it so too.
+    w.readPanel = {PanelSetting::Mute, PanelSetting::Lock, PanelSetting::Ex, PanelSetting::Fbx,
+                   PanelSetting::InputSelect};
+    w.uploadPanel = w.readPanel;
+    w.syncPanel = w.readPanel;
+    w.inputNone = 3;
+    w.syncReadsGroupKinds = false;
+    w.syncResetsEffects = false;
+    w.readRestoresLocked = false;
+    w.notConnected = QStringLiteral("还没有连接到目标机。");
+    w.readError = QStringLiteral("从机器读数据时出错！");
+    return w;
 }
 
 } // namespace console_compact
