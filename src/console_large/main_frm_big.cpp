@@ -4,7 +4,6 @@
 #include "console_large/large_model.h"
 #include "console_large/large_pictures.h"
 #include "console_large/save_mode_switch.h"
-#include "controls/image_button.h"
 #include "link/console_windows.h"
 #include "link/rs232_port.h"
 
@@ -75,8 +74,6 @@ void MainFrm_Big::load()
     LoadDefaults(false);
     resetLog();
     startLink();
-    connect(C_Button1(2), &controls::C_Button::Click, this, &ConsoleWindow::ImportProfile);
-    connect(C_Button1(3), &controls::C_Button::Click, this, &ConsoleWindow::SaveProfile);
 }
 
 } // namespace console_large
