@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 namespace console {
 
@@ -241,8 +242,17 @@ void ConsoleWindow::ShowPresetValues()
 
 void ConsoleWindow::LoadDefaults(bool effectOnly)
 {
+    const bool kinds = hasEffectKinds(model_.effect);
+    if (!kinds)
+        effectOnly = false;
     tables_.LoadDefaults(effectOnly);
     ShowPresetValues();
+    if (!kinds) {
+        const QPointer<ConsoleWindow> alive(this);
+        ShowEffectPage(); // pumps events: the window may be gone after it
+        if (!alive)
+            return;
+    }
     if (effectOnly)
         return;
     for (const ControlSetting &d : model_.resetSettings) {

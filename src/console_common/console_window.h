@@ -127,7 +127,9 @@ public:
     // connected (group mode only; a model without it has nothing to do).
     virtual void applyImportedMode() {}
     // Tables, then (unless effectOnly) the switches, the start panel and the
-    // volumes; the faders show the current presets.
+    // volumes; the faders show the current presets. A model without effect
+    // kinds always resets everything and lays the effect page out again
+    // (one pump of events) before the switches.
     void LoadDefaults(bool effectOnly);
 
     // Preset choice

@@ -302,6 +302,10 @@ struct ModelDescription
     WholeSetDescription wholeSet;
 };
 
+// A model whose effect presets share one layout has no effect kinds: its
+// reset is always the full one, and it lays the effect page out again.
+inline bool hasEffectKinds(const EffectDescription &effect) { return effect.kinds.size() > 1; }
+
 // The parameter (music, microphone, effect of any kind, or a volume fader)
 // edited by a control; null when none is.
 const ParamSpec *findParam(const ModelDescription &model, const ControlRef &control);

@@ -44,6 +44,11 @@ ScreenCheck checkScreen(const platform::ScreenMetrics &screen)
 
 bool Main()
 {
+    return Main(1, [] { return new console_large::MainFrm_Big(); });
+}
+
+bool Main(int consoleModel, const std::function<QWidget *()> &makeConsole)
+{
     switch (checkScreen(platform::screen())) {
     case ScreenCheck::WrongDensity:
         platform::prompter().warning(wrongDensityMessage());
@@ -58,11 +63,11 @@ bool Main()
     comm::ProgramState &state = comm::programState();
     state.userCommPort = 0;
     state.userCommPort = static_cast<qint16>(comm::readUserCommPortSetting());
-    state.consoleModel = 1;
+    state.consoleModel = static_cast<quint8>(consoleModel);
 
     // The window lives until its own unload ends the program; it is never
     // deleted on close, so no handler suspended in a wait outlives it.
-    auto *console = new console_large::MainFrm_Big();
+    QWidget *console = makeConsole();
     console->show();
     return true;
 }

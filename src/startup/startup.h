@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace platform { class ScreenMetrics; }
 
 namespace startup {
@@ -20,5 +24,10 @@ QString screenTooSmallMessage();
 // loads the port setting, records the console in use and shows the large
 // console without waiting. Returns false when the program must end now.
 bool Main();
+
+// The same steps for another console: consoleModel is recorded as the
+// console in use and makeConsole builds its window, which is shown and never
+// deleted (its unload ends the program).
+bool Main(int consoleModel, const std::function<QWidget *()> &makeConsole);
 
 } // namespace startup
