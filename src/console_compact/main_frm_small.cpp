@@ -3,7 +3,6 @@
 #include "console_compact/compact_link_model.h"
 #include "console_compact/compact_model.h"
 #include "console_compact/compact_pictures.h"
-#include "controls/image_button.h"
 #include "link/console_windows.h"
 #include "link/rs232_port.h"
 
@@ -79,8 +78,6 @@ void MainFrm_Small::load()
     LoadDefaults(false);
     resetLog();
     startLink();
-    connect(C_Button1(2), &controls::C_Button::Click, this, &ConsoleWindow::ImportProfile);
-    connect(C_Button1(3), &controls::C_Button::Click, this, &ConsoleWindow::SaveProfile);
 }
 
 } // namespace console_compact
