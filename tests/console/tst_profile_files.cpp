@@ -1,6 +1,7 @@
 #include "console_common/profile_import.h"
 #include "console_common/profile_save.h"
 #include "console_common/start_panel.h"
+#include "console_compact/compact_model.h"
 #include "console_large/large_model.h"
 #include "platform/beeper.h"
 #include "platform/services.h"
@@ -35,10 +36,10 @@ const console::ModelDescription &model() { return console_large::largeModel(); }
 
 // A console's state as its reset leaves the start panel: Min 0, Max 80,
 // modes and group 0; tables, switches and volumes all 0.
-ProfileState freshState()
+ProfileState freshState(const console::ModelDescription &m = model())
 {
-    ProfileState s(model());
-    console::StartPanel panel(model().startPanel);
+    ProfileState s(m);
+    console::StartPanel panel(m.startPanel);
     for (int i = 0; i < panel.count(); ++i)
         if (panel.role(i) != console::StartPanel::Role::None)
             panel.spinChange(i);
@@ -497,13 +498,23 @@ private slots:
     }
 
     // Any bytes end within a second in one of the three outcomes; an
-    // imported state keeps the panel's own rules.
+    // imported state keeps the panel's own rules. Each model's layout.
+    void fuzzedFiles_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("large") << 0;
+        QTest::newRow("compact") << 1;
+    }
     void fuzzedFiles()
     {
-        QRandomGenerator rng(20261216);
+        QFETCH(int, which);
+        const console::ModelDescription &m
+            = which == 0 ? model() : console_compact::compactModel();
+        const QByteArray type = m.profile.modelName.toLatin1();
+        QRandomGenerator rng(20261216 + which);
         QByteArray valid = "[Main]\r\n";
-        for (const QString &key : testsupport::largeProfileKeys())
-            valid += key.toLatin1() + "=" + (key == "Type" ? "Q-5" : "1") + "\r\n";
+        for (const console::ProfileEntry &e : console::profileEntries(m.profile, freshState(m)))
+            valid += e.key.toLatin1() + "=" + (e.key == "Type" ? type : "1") + "\r\n";
         const QByteArray junkValues[] = {"", "-", "+7", "65536", "300", "true", "x", "80",
                                          "0", "6", "\xff\xfe", "99999999999999999999"};
         for (int round = 0; round < 200; ++round) {
@@ -526,7 +537,7 @@ private slots:
                 break;
             }
             case 2: // duplicate sections and keys
-                bytes = valid + "[Main]\r\nType=Q-5\r\nVOL0.0=7\r\n" + valid.mid(8, 400);
+                bytes = valid + "[Main]\r\nType=" + type + "\r\nVOL0.0=7\r\n" + valid.mid(8, 400);
                 break;
             case 3: // no line ends
                 bytes = valid;
@@ -543,19 +554,20 @@ private slots:
             putFile(path("fuzz"), bytes);
             QElapsedTimer timer;
             timer.start();
-            const ProfileImport::Result r
-                = ProfileImport::dryRun(model(), freshState(), path("fuzz"));
+            const ProfileImport::Result r = ProfileImport::dryRun(m, freshState(m), path("fuzz"));
             QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(round)));
             QVERIFY(r.outcome != ProfileImport::Outcome::NoFile);
             QCOMPARE(r.state.has_value(), r.outcome == ProfileImport::Outcome::Imported);
             if (r.state) {
                 const ProfileState &s = *r.state;
+                const console::StartPanelDescription &panel = m.startPanel;
                 for (int c = 0; c < 3; ++c) {
                     QVERIFY(s.spins[3 * c] <= s.spins[3 * c + 1]);
-                    QVERIFY(s.spins[3 * c + 1] <= 80);
+                    QVERIFY(s.spins[3 * c + 1] <= panel.volumeMax);
+                    QVERIFY(s.spins[3 * c + 2] <= panel.channels[c].modeMax);
                 }
-                QVERIFY(s.spins[2] <= 5 && s.spins[5] <= 5 && s.spins[8] <= 7);
-                QVERIFY(s.spins[9] == s.spins[12] && s.spins[12] == s.spins[15]);
+                for (int g : panel.groupSpins)
+                    QCOMPARE(s.spins[g], s.spins[panel.groupSpins.front()]);
                 QVERIFY(std::count(s.inputSelect.begin(), s.inputSelect.end(), true) <= 1);
             }
         }
