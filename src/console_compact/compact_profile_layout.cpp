@@ -16,13 +16,11 @@ console::ProfileLayout compactProfileLayout()
         {QStringLiteral("Mic"), 0, 14, 9},
         {QStringLiteral("Eff"), 20, 14, 9},
     };
-    const console::ProfileSettingKey input{ProfileSetting::InputSelect, QStringLiteral("INPUTSELECT")};
-    const console::ProfileSettingKey ex{ProfileSetting::Ex, QStringLiteral("EX")};
-    const console::ProfileSettingKey fbx{ProfileSetting::Fbx, QStringLiteral("FBX")};
-    const console::ProfileSettingKey mute{ProfileSetting::Mute, QStringLiteral("MUTE")};
-    const console::ProfileSettingKey lock{ProfileSetting::Lock, QStringLiteral("LOCK")};
-    l.writeSettings = {input, ex, fbx, mute, lock};
-    l.readSettings = {input, ex, fbx, mute, lock};
+    // No SAVEMODE, no mode and no start group; read in the order written.
+    l.writeSettings = console::profileSettingKeys({ProfileSetting::InputSelect, ProfileSetting::Ex,
+                                                   ProfileSetting::Fbx, ProfileSetting::Mute,
+                                                   ProfileSetting::Lock});
+    l.readSettings = l.writeSettings;
     l.inputButtons = 3;
     l.inputNone = 3;
     return l;
