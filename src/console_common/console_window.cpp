@@ -13,6 +13,7 @@
 #include "controls/option_button_ex.h"
 #include "controls/progress_bar.h"
 #include "link/comm_log.h"
+#include "link/console_windows.h"
 #include "link/rs232_port.h"
 #include "platform/event_pump.h"
 #include "platform/prompter.h"
@@ -20,6 +21,9 @@
 #include "platform/twips.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -313,6 +317,26 @@ void ConsoleWindow::fillPresetLists()
     }
 }
 
+void ConsoleWindow::runLoad(int consoleModel)
+{
+    tables_.CurrentEffPreset = static_cast<quint8>(model_.effect.firstPreset);
+    comm::registerConsoleWindow(consoleModel, this);
+    // The header boxes and strips, the frames and the microphone faders
+    // stand where the design puts them.
+    fillAddresses();
+    turnFaderTitlesOff();
+    showMicHeader();
+    ShowMusicPage(0);
+    ShowEffectPage();
+    fillPresetLists();
+    connectPresetLists();
+    connectPanels();
+    LoadDefaults(false);
+    resetLog();
+    startLink();
+    // The four buttons were connected with the window (connectWholeSet).
+}
+
 void ConsoleWindow::resetLog()
 {
     comm::CommLog::instance().replace(model_.window.initialLogText);
@@ -360,6 +384,35 @@ void ConsoleWindow::setPicture(const QString &name, const QPixmap &picture)
 {
     if (auto *p = qobject_cast<PictureBox *>(control(single(name))))
         p->setPixmap(picture);
+}
+
+void ConsoleWindow::showPictures(const LookPictures &pictures)
+{
+    const QPixmap background(pictures.background);
+    if (!background.isNull())
+        setBackgroundPicture(background);
+    for (const auto &[name, path] : pictures.pictures) {
+        const QPixmap picture(path);
+        if (!picture.isNull())
+            setPicture(name, picture);
+    }
+    QIcon icon;
+    for (const QString &path : pictures.icons) {
+        const QPixmap size(path);
+        if (!size.isNull())
+            icon.addPixmap(size);
+    }
+    if (!icon.isNull())
+        setWindowIcon(icon);
+}
+
+void ConsoleWindow::centreOnScreen()
+{
+    if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), size());
+        r.moveCenter(s->geometry().center());
+        move(r.topLeft());
+    }
 }
 
 void ConsoleWindow::paintEvent(QPaintEvent *)

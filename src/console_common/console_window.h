@@ -11,10 +11,13 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QKeyEvent;
@@ -197,6 +200,29 @@ protected:
     void setBackgroundPicture(const QPixmap &picture);
     // A look-only picture of the design (a header strip or a side panel).
     void setPicture(const QString &name, const QPixmap &picture);
+
+    // A console's look-only pictures by resource path: the background, the
+    // design's pictures by name and the window icon's sizes. A path that
+    // loads nothing (a picture not drawn yet) leaves its picture as it was.
+    struct LookPictures
+    {
+        QString background;
+        std::vector<std::pair<QString, QString>> pictures; // name, path
+        QStringList icons;
+    };
+    void showPictures(const LookPictures &pictures);
+    // The window in the middle of the primary screen.
+    void centreOnScreen();
+
+    // The load both consoles run, in this order: the effect table's first
+    // preset current, the window registered as the console of consoleModel,
+    // the addresses, fader titles off, the microphone header, music page 0,
+    // the effect page, the preset lists filled and bound, connectPanels(),
+    // the full reset, the log's first text, the link started, and the
+    // profile buttons bound.
+    void runLoad(int consoleModel);
+    // A console's own panels, bound before the reset.
+    virtual void connectPanels() {}
 
     // The load's shared steps, for each console's load to call in its order.
     bool fillAddresses();

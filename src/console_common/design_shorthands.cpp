@@ -47,6 +47,110 @@ ControlDesign designHeaderBox(const QString &name, int left, int top, int width)
     return d;
 }
 
+void addPageTabs(std::vector<ControlDesign> &c, const std::array<QString, 2> &captions,
+                 const std::array<std::array<int, 3>, 2> &tabs)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        ControlDesign tab = designControl(element(QStringLiteral("C_Option1"), static_cast<int>(i)),
+                                          ControlKind::Option, tabs[i][0], tabs[i][1], tabs[i][2], 255);
+        tab.caption = captions[i];
+        if (i == 0)
+            tab.value = true;
+        c.push_back(tab);
+    }
+}
+
+void addFrames(std::vector<ControlDesign> &c, int left, const std::array<int, 2> &tops, int width,
+               int height, quint32 backColour)
+{
+    for (size_t i = 0; i < 2; ++i) {
+        ControlDesign f = designControl(single(QStringLiteral("Frame%1").arg(i + 1)), ControlKind::Frame,
+                                        left, tops[i], width, height);
+        f.borderless = true;
+        f.backColour = backColour;
+        c.push_back(f);
+    }
+}
+
+void addFaders(std::vector<ControlDesign> &c, const QString &array, int from, int to,
+               const QString &frame, int height, const std::function<int(int)> &width,
+               const std::function<QPoint(int)> &place)
+{
+    for (int i = from; i <= to; ++i) {
+        ControlDesign f = designFader(array, i, frame, width(i), height);
+        if (place) {
+            f.left = place(i).x();
+            f.top = place(i).y();
+        }
+        c.push_back(f);
+    }
+}
+
+void addInputSelect(std::vector<ControlDesign> &c, const std::vector<QPoint> &places,
+                    const std::vector<int> &pictures, size_t shown)
+{
+    for (size_t i = 0; i < places.size(); ++i) {
+        ControlDesign o = designControl(element(QStringLiteral("C_OptionEx2"), static_cast<int>(i)),
+                                        ControlKind::OptionEx, places[i].x(), places[i].y(), 660, 330);
+        o.buttonIndex = pictures.at(i);
+        o.value = i == 1;
+        o.visible = i < shown;
+        c.push_back(o);
+    }
+}
+
+void addKeyShiftSelector(std::vector<ControlDesign> &c, const std::array<int, 11> &lefts, int top)
+{
+    for (int i = 0; i <= 10; ++i) {
+        ControlDesign o = designControl(element(QStringLiteral("C_OptionEx1"), i), ControlKind::OptionEx,
+                                        lefts[static_cast<size_t>(i)], top, 540, 330);
+        o.buttonIndex = i;
+        if (i == 5)
+            o.value = true;
+        c.push_back(o);
+    }
+}
+
+void addMuteLockReset(std::vector<ControlDesign> &c, const std::array<int, 3> &lefts, int top)
+{
+    for (int i = 0; i < 3; ++i) {
+        ControlDesign o = designControl(element(QStringLiteral("C_OptionEx3"), i), ControlKind::OptionEx,
+                                        lefts[static_cast<size_t>(i)], top, 795, 450);
+        o.buttonIndex = 14 + i;
+        c.push_back(o);
+    }
+}
+
+void addWholeSetButtons(std::vector<ControlDesign> &c, const std::array<QString, 4> &captions,
+                        const std::array<int, 2> &lefts, const std::array<int, 2> &tops)
+{
+    for (size_t i = 0; i < 4; ++i) {
+        ControlDesign b = designControl(element(QStringLiteral("C_Button1"), static_cast<int>(i)),
+                                        ControlKind::Button, lefts[i / 2], tops[i % 2], 945, 390);
+        b.caption = captions[i];
+        b.buttonIndex = 0;
+        c.push_back(b);
+    }
+}
+
+void addProgressAndStatus(std::vector<ControlDesign> &c, const QRect &bar, const QPoint &status,
+                          const QString &text)
+{
+    c.push_back(designControl(single(QStringLiteral("C_ProgressBar1")), ControlKind::ProgressBar,
+                              bar.x(), bar.y(), bar.width(), bar.height()));
+    ControlDesign label = designLabel(single(QStringLiteral("Label4")), status.x(), status.y(), 2775,
+                                      375, text, 0xFFFF00);
+    label.centred = true;
+    c.push_back(label);
+}
+
+void addHeaderBoxes(std::vector<ControlDesign> &c, const std::array<std::array<int, 3>, 3> &boxes)
+{
+    const char *const names[3] = {"Text2", "Text3", "Text4"};
+    for (size_t i = 0; i < 3; ++i)
+        c.push_back(designHeaderBox(QString::fromLatin1(names[i]), boxes[i][0], boxes[i][1], boxes[i][2]));
+}
+
 std::vector<Placement> placementRow(const QString &array, int from, int to, int left, int step,
                                     int top)
 {

@@ -1,48 +1,52 @@
 #include "console_compact/compact_model.h"
 
-#include "console_compact/compact_model_parts.h"
 #include "console_common/design_shorthands.h"
+#include "console_compact/compact_model_parts.h"
 
 namespace console_compact {
 
 namespace {
 
-console::ModelDescription build()
+// Input BGM; EX off and FBX on (the large model's opposites); MUTE and LOCK
+// off. Logical values, whatever a switch pictures.
+std::vector<console::ControlSetting> resetSettings()
 {
-    console::ModelDescription m;
-    m.modelName = QStringLiteral("NOX-7400PE");
-    m.music = compactMusicTable();
-    m.mic = compactMicTable();
-    m.effect = compactEffectTable();
-    // No group mode and no SAVEMODE.
-    m.groups.count = 0;
-    m.hasSaveMode = false;
-    // Input BGM; EX off, FBX on (the large model's opposites), MUTE and LOCK off.
-    m.resetSettings = {
-        {console::element(QStringLiteral("C_OptionEx2"), 0), false},
-        {console::element(QStringLiteral("C_OptionEx2"), 1), true},
-        {console::element(QStringLiteral("C_OptionEx2"), 2), false},
-        {console::single(QStringLiteral("C_FlagBar1")), false},
-        {console::single(QStringLiteral("C_FlagBar4")), true},
-        {console::element(QStringLiteral("C_OptionEx3"), 0), false},
-        {console::element(QStringLiteral("C_OptionEx3"), 1), false},
-    };
-    // The effect list starts at the effect table's first preset.
-    m.lists.music = console::numberedEntries(QStringLiteral("MUSIC"), 6, 0);
-    m.lists.mic = console::numberedEntries(QStringLiteral("MIC"), 6, 0);
-    m.lists.effect = console::numberedEntries(QStringLiteral("EFF"), 6, m.effect.firstPreset);
-    m.startPanel = compactStartPanel();
-    m.window = compactWindowDesign();
-    m.profile = compactProfileLayout();
-    m.wholeSet = compactWholeSet();
-    return m;
+    const QString input = QStringLiteral("C_OptionEx2");
+    const QString muteLock = QStringLiteral("C_OptionEx3");
+    return {{console::element(input, 0), false},   {console::element(input, 1), true},
+            {console::element(input, 2), false},   {console::single(QStringLiteral("C_FlagBar1")), false},
+            {console::single(QStringLiteral("C_FlagBar4")), true},
+            {console::element(muteLock, 0), false}, {console::element(muteLock, 1), false}};
+}
+
+// MUSIC1..6 and MIC1..6 name presets 0..5, EFF1..6 the effect table's first
+// six presets.
+console::PresetLists presetLists(int firstEffectPreset)
+{
+    return {console::numberedEntries(QStringLiteral("MUSIC"), 6, 0),
+            console::numberedEntries(QStringLiteral("MIC"), 6, 0),
+            console::numberedEntries(QStringLiteral("EFF"), 6, firstEffectPreset)};
 }
 
 } // namespace
 
 const console::ModelDescription &compactModel()
 {
-    static const console::ModelDescription model = build();
+    static const console::EffectDescription effect = compactEffectTable();
+    static const console::ModelDescription model{
+        QStringLiteral("NOX-7400PE"),
+        compactMusicTable(),
+        compactMicTable(),
+        effect,
+        console::GroupDescription{}, // count 0: no group mode
+        false,                       // no SAVEMODE
+        resetSettings(),
+        presetLists(effect.firstPreset),
+        compactStartPanel(),
+        compactWindowDesign(),
+        compactProfileLayout(),
+        compactWholeSet(),
+    };
     return model;
 }
 

@@ -1,9 +1,19 @@
 #include "console_compact/compact_pictures.h"
 
+#include <QtGlobal>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void registerCompactPictureResources()
+{
+    Q_INIT_RESOURCE(compact_pictures);
+}
+
 namespace console_compact {
 
-// The pictures are not drawn yet: until then every path loads as an empty
-// picture, which the window shows as nothing.
-void ensurePicturesRegistered() {}
+void ensurePicturesRegistered()
+{
+    static const bool registered = (registerCompactPictureResources(), true);
+    (void)registered;
+}
 
 } // namespace console_compact

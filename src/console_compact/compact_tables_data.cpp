@@ -2,6 +2,8 @@
 
 #include "console_common/design_shorthands.h"
 
+#include <tuple>
+
 namespace console_compact {
 
 using console::faderParam;
@@ -32,9 +34,7 @@ void addBands(std::vector<ParamSpec> &params, const QString &array, int from, co
 console::TableDescription compactMusicTable()
 {
     const QString a = QStringLiteral("C_ScrollBar7");
-    console::TableDescription t;
-    t.firstPreset = 0;
-    t.presetCount = 14;
+    console::TableDescription t{0, 14, {}, {}}; // presets 0..13
     addBands(t.params, a, 0, QStringLiteral("16KHz"));
     const ScaleTexts subFreq{QStringLiteral("230Hz"), QString(), QStringLiteral("20Hz")};
     const ScaleTexts limit{QStringLiteral("2V"), QStringLiteral("1.2V"), QStringLiteral("OFF")};
@@ -59,9 +59,7 @@ console::TableDescription compactMusicTable()
 console::TableDescription compactMicTable()
 {
     const QString a = QStringLiteral("C_ScrollBar1");
-    console::TableDescription t;
-    t.firstPreset = 0;
-    t.presetCount = 14;
+    console::TableDescription t{0, 14, {}, {}}; // presets 0..13
     t.params.push_back(faderParam(a, 0, QStringLiteral("MIC LowCut"), 7, 13, 8, kLowCutScale, 6));
     addBands(t.params, a, 1, QStringLiteral("10KHz"));
     t.params.push_back(faderParam(a, 8, QStringLiteral("MIC H_Curve"), 8, 3, 16,
@@ -75,27 +73,25 @@ console::TableDescription compactMicTable()
 console::EffectDescription compactEffectTable()
 {
     const QString a = QStringLiteral("C_ScrollBar2");
-    console::EffectDescription e;
-    e.firstPreset = 20;
-    e.presetCount = 14;
-    e.width = 9;
+    console::EffectDescription e{20, 14, 9, {}, {}, {}}; // presets 20..33, nine cells
 
-    // One layout for every preset.
-    console::EffectKindDescription only;
-    only.positions = {
-        faderParam(a, 0, QStringLiteral("Echo Mode"), 30, 1, 10,
-                   {QStringLiteral("Stereo"), QString(), QStringLiteral("Mono")}),
-        faderParam(a, 1, QStringLiteral("Echo L_Cut"), 31, 8, 11, kCutOffScale),
-        faderParam(a, 2, QStringLiteral("Echo Dly"), 80, 27, 12,
-                   {QStringLiteral("256"), QString(), QStringLiteral("13")}),
-        faderParam(a, 3, QStringLiteral("Echo Rep"), 82, 127, 0,
-                   {QStringLiteral("127"), QString(), QStringLiteral("0")}),
-        faderParam(a, 4, QStringLiteral("Echo Vol"), 98, 80, 0, kVolumeScale),
-        faderParam(a, 5, QStringLiteral("Rev Vol"), 198, 80, 0, kVolumeScale),
-        faderParam(a, 6, QStringLiteral("Rev L_Cut"), 140, 8, 11, kCutOffScale),
-        faderParam(a, 7, QStringLiteral("Rev Time"), 120, 127, 13, kTimeScale),
-        faderParam(a, 8, QStringLiteral("Rev Dly"), 180, 127, 14, kTimeScale),
+    // One layout for every preset: title, address, maximum, tip type, scale.
+    const std::tuple<const char *, int, int, int, ScaleTexts> positions[] = {
+        {"Echo Mode", 30, 1, 10, {QStringLiteral("Stereo"), QString(), QStringLiteral("Mono")}},
+        {"Echo L_Cut", 31, 8, 11, kCutOffScale},
+        {"Echo Dly", 80, 27, 12, {QStringLiteral("256"), QString(), QStringLiteral("13")}},
+        {"Echo Rep", 82, 127, 0, {QStringLiteral("127"), QString(), QStringLiteral("0")}},
+        {"Echo Vol", 98, 80, 0, kVolumeScale},
+        {"Rev Vol", 198, 80, 0, kVolumeScale},
+        {"Rev L_Cut", 140, 8, 11, kCutOffScale},
+        {"Rev Time", 120, 127, 13, kTimeScale},
+        {"Rev Dly", 180, 127, 14, kTimeScale},
     };
+    console::EffectKindDescription only;
+    for (const auto &[title, address, max, tip, scale] : positions) {
+        only.positions.push_back(faderParam(a, static_cast<int>(only.positions.size()),
+                                            QString::fromLatin1(title), address, max, tip, scale));
+    }
     e.kinds = {only};
     e.rows = {{QStringLiteral("EFF"), {0, 8, 19, 80, 60, 30, 8, 60, 40}}};
     for (int p = e.firstPreset; p < e.firstPreset + e.presetCount; ++p) {

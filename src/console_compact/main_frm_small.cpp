@@ -3,13 +3,7 @@
 #include "console_compact/compact_link_model.h"
 #include "console_compact/compact_model.h"
 #include "console_compact/compact_pictures.h"
-#include "link/console_windows.h"
 #include "link/rs232_port.h"
-
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <QScreen>
 
 namespace console_compact {
 
@@ -28,56 +22,23 @@ MainFrm_Small::MainFrm_Small(QWidget *parent)
 
 void MainFrm_Small::init()
 {
-    showPictures();
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        QRect r(QPoint(), size());
-        r.moveCenter(s->geometry().center());
-        move(r.topLeft());
-    }
-    load();
-}
-
-void MainFrm_Small::showPictures()
-{
     // A picture not drawn yet loads empty: the window stays white and a
     // strip shows its column titles instead.
     ensurePicturesRegistered();
-    setBackgroundPicture(QPixmap(QString::fromLatin1(pictures::kBackground)));
-    const std::pair<const char *, const char *> strips[] = {
-        {"Picture1", pictures::kPicture1}, {"Picture2", pictures::kPicture2},
-        {"Picture3", pictures::kPicture3}, {"Picture5", pictures::kPicture5}};
-    for (const auto &[name, path] : strips) {
-        const QPixmap strip(QString::fromLatin1(path));
-        if (!strip.isNull())
-            setPicture(QString::fromLatin1(name), strip);
-    }
-    QIcon icon;
-    for (const char *path : {pictures::kIcon16, pictures::kIcon32, pictures::kIcon48}) {
-        const QPixmap size(QString::fromLatin1(path));
-        if (!size.isNull())
-            icon.addPixmap(size);
-    }
-    if (!icon.isNull())
-        setWindowIcon(icon);
-}
-
-void MainFrm_Small::load()
-{
-    // The effect list's first preset is current before anything reads it.
-    tables().CurrentEffPreset = static_cast<quint8>(model().effect.firstPreset);
-    comm::registerConsoleWindow(kConsoleModel, this);
-    // The header boxes and strips, the frames and the microphone faders
-    // stand where the design puts them.
-    fillAddresses();
-    turnFaderTitlesOff();
-    showMicHeader();
-    ShowMusicPage(0);
-    ShowEffectPage();
-    fillPresetLists();
-    connectPresetLists();
-    LoadDefaults(false);
-    resetLog();
-    startLink();
+    LookPictures looks;
+    looks.background = QString::fromLatin1(pictures::kBackground);
+    const char *const strips[][2] = {{"Picture1", pictures::kPicture1},
+                                     {"Picture2", pictures::kPicture2},
+                                     {"Picture3", pictures::kPicture3},
+                                     {"Picture5", pictures::kPicture5}};
+    for (const auto &strip : strips)
+        looks.pictures.emplace_back(QString::fromLatin1(strip[0]), QString::fromLatin1(strip[1]));
+    looks.icons = QStringList{QString::fromLatin1(pictures::kIcon16),
+                              QString::fromLatin1(pictures::kIcon32),
+                              QString::fromLatin1(pictures::kIcon48)};
+    showPictures(looks);
+    centreOnScreen();
+    runLoad(kConsoleModel);
 }
 
 } // namespace console_compact

@@ -25,8 +25,6 @@ public:
 
 private:
     void init();
-    void showPictures();
-    void load();
 };
 
 } // namespace console_compact

@@ -1,6 +1,7 @@
 #include "console_large/large_model.h"
 
 #include "console_large/large_model_parts.h"
+#include "console_common/design_shorthands.h"
 
 namespace console_large {
 
@@ -38,14 +39,11 @@ console::ModelDescription build()
         {console::element(QStringLiteral("C_OptionEx3"), 0), false},
         {console::element(QStringLiteral("C_OptionEx3"), 1), false},
     };
-    for (int n = 1; n <= 6; ++n) {
-        m.lists.music.push_back({QStringLiteral("MUSIC%1").arg(n), n - 1});
-        m.lists.mic.push_back({QStringLiteral("MIC%1").arg(n), n - 1});
-    }
-    for (int n = 1; n <= 4; ++n)
-        m.lists.effect.push_back({QStringLiteral("KTV%1").arg(n), n - 1});
-    for (int n = 1; n <= 4; ++n)
-        m.lists.effect.push_back({QStringLiteral("EFF%1").arg(n), n + 3});
+    m.lists.music = console::numberedEntries(QStringLiteral("MUSIC"), 6, 0);
+    m.lists.mic = console::numberedEntries(QStringLiteral("MIC"), 6, 0);
+    m.lists.effect = console::numberedEntries(QStringLiteral("KTV"), 4, 0);
+    const std::vector<console::ListEntry> eff = console::numberedEntries(QStringLiteral("EFF"), 4, 4);
+    m.lists.effect.insert(m.lists.effect.end(), eff.begin(), eff.end());
     m.startPanel = largeStartPanel();
     m.window = largeWindowDesign();
     m.profile = largeProfileLayout();

@@ -1,5 +1,7 @@
 #include "console_large/large_model_parts.h"
 
+#include "console_common/design_shorthands.h"
+
 namespace console_large {
 
 console::StartPanelDescription largeStartPanel()
@@ -18,29 +20,9 @@ console::StartPanelDescription largeStartPanel()
     d.groupMax = 5;
     d.groupPrefix = QStringLiteral("GRP");
 
-    d.boxLeft = 14010;
-    d.spinLeft = 14565;
-    d.boxWidth = 520;
-    d.boxHeight = 270;
-    d.spinWidth = 200;
-    d.spinHeight = 280;
-    d.boxBackColour = 0x0071DDC0;
-    d.maxLength = 2;
-
-    const QString rowCaptions[3] = {QStringLiteral(" Min"), QStringLiteral(" Max"),
-                                    QStringLiteral("Mode")};
-    const int startTops[3] = {1260, 3640, 6040};
-    for (int c = 0; c < 3; ++c) {
-        for (int r = 0; r < 3; ++r) {
-            d.labels.push_back({console::element(QStringLiteral("Label1"), 3 * c + r), rowCaptions[r],
-                                13575, d.channels[static_cast<size_t>(c)].rowTops[static_cast<size_t>(r)],
-                                975, 255});
-        }
-    }
-    for (int c = 0; c < 3; ++c) {
-        d.labels.push_back({console::element(QStringLiteral("Label2"), c), QStringLiteral("Start"),
-                            14025, startTops[c], 975, 255});
-    }
+    console::placeStartPanel(d, 14010, 14565);
+    console::addStartLabels(d, {QStringLiteral(" Min"), QStringLiteral(" Max"), QStringLiteral("Mode")},
+                            13575, QStringLiteral("Start"), 14025, {1260, 3640, 6040});
     return d;
 }
 

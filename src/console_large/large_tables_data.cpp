@@ -1,7 +1,10 @@
 #include "console_large/large_model_parts.h"
 
+#include "console_common/design_shorthands.h"
+
 namespace console_large {
 
+using console::faderParam;
 using console::ParamSpec;
 using console::ScaleTexts;
 
@@ -14,20 +17,6 @@ const ScaleTexts kVolumeScale{QStringLiteral("80"), QString(), QStringLiteral("0
 const ScaleTexts kHundredScale{QStringLiteral("100"), QString(), QStringLiteral("0")};
 const ScaleTexts kRepeatScale{QStringLiteral("15"), QString(), QStringLiteral("0")};
 
-ParamSpec fader(const QString &array, int index, const QString &title, int address, int max,
-                int tipType, const ScaleTexts &scale, quint8 defaultValue = 0)
-{
-    ParamSpec p;
-    p.control = console::element(array, index);
-    p.title = title;
-    p.tag = QString::number(address);
-    p.maxValue = max;
-    p.tipType = tipType;
-    p.scale = scale;
-    p.defaultValue = defaultValue;
-    return p;
-}
-
 } // namespace
 
 console::TableDescription largeMusicTable()
@@ -37,25 +26,19 @@ console::TableDescription largeMusicTable()
     t.firstPreset = 0;
     t.presetCount = 12;
     t.params = {
-        fader(a, 0, QStringLiteral("MUC LowCut"), 7, 21, 8, kLowCutScale, 0),
-        fader(a, 1, QStringLiteral("57Hz"), 0, 40, 20, kEqScale, 20),
-        fader(a, 2, QStringLiteral("134Hz"), 1, 40, 20, kEqScale, 20),
-        fader(a, 3, QStringLiteral("400Hz"), 2, 40, 20, kEqScale, 20),
-        fader(a, 4, QStringLiteral("1KHz"), 3, 40, 20, kEqScale, 20),
-        fader(a, 5, QStringLiteral("2.5KHz"), 4, 40, 20, kEqScale, 20),
-        fader(a, 6, QStringLiteral("6.3KHz"), 5, 40, 20, kEqScale, 20),
-        fader(a, 7, QStringLiteral("16KHz"), 6, 40, 20, kEqScale, 20),
-        fader(a, 8, QStringLiteral("SUB FREQ"), 27, 21, 8, kLowCutScale, 7),
-        fader(a, 9, QStringLiteral("SUB MicOn Vol"), 25, 80, 0, kVolumeScale, 50),
-        fader(a, 10, QStringLiteral("SUB VOL"), 26, 80, 0, kVolumeScale, 80),
+        faderParam(a, 0, QStringLiteral("MUC LowCut"), 7, 21, 8, kLowCutScale, 0),
+        faderParam(a, 1, QStringLiteral("57Hz"), 0, 40, 20, kEqScale, 20),
+        faderParam(a, 2, QStringLiteral("134Hz"), 1, 40, 20, kEqScale, 20),
+        faderParam(a, 3, QStringLiteral("400Hz"), 2, 40, 20, kEqScale, 20),
+        faderParam(a, 4, QStringLiteral("1KHz"), 3, 40, 20, kEqScale, 20),
+        faderParam(a, 5, QStringLiteral("2.5KHz"), 4, 40, 20, kEqScale, 20),
+        faderParam(a, 6, QStringLiteral("6.3KHz"), 5, 40, 20, kEqScale, 20),
+        faderParam(a, 7, QStringLiteral("16KHz"), 6, 40, 20, kEqScale, 20),
+        faderParam(a, 8, QStringLiteral("SUB FREQ"), 27, 21, 8, kLowCutScale, 7),
+        faderParam(a, 9, QStringLiteral("SUB MicOn Vol"), 25, 80, 0, kVolumeScale, 50),
+        faderParam(a, 10, QStringLiteral("SUB VOL"), 26, 80, 0, kVolumeScale, 80),
     };
-    ParamSpec invert;
-    invert.control = console::single(QStringLiteral("C_FlagBar3"));
-    invert.tag = QStringLiteral("28");
-    invert.maxValue = 1;
-    invert.isSwitch = true;
-    invert.defaultValue = 0;
-    t.params.push_back(invert);
+    t.params.push_back(console::switchParam(QStringLiteral("C_FlagBar3"), 28)); // SUB Invert
     return t;
 }
 
@@ -66,17 +49,17 @@ console::TableDescription largeMicTable()
     t.firstPreset = 0;
     t.presetCount = 12;
     t.params = {
-        fader(a, 0, QStringLiteral("MIC LowCut"), 7, 13, 8,
-              {QStringLiteral("150Hz"), QString(), QStringLiteral("20Hz")}, 6),
-        fader(a, 1, QStringLiteral("57Hz"), 0, 40, 20, kEqScale, 16),
-        fader(a, 2, QStringLiteral("134Hz"), 1, 40, 20, kEqScale, 20),
-        fader(a, 3, QStringLiteral("400Hz"), 2, 40, 20, kEqScale, 20),
-        fader(a, 4, QStringLiteral("1KHz"), 3, 40, 20, kEqScale, 20),
-        fader(a, 5, QStringLiteral("2.5KHz"), 4, 40, 20, kEqScale, 20),
-        fader(a, 6, QStringLiteral("6.3KHz"), 5, 40, 20, kEqScale, 20),
-        fader(a, 7, QStringLiteral("10KHz"), 6, 40, 20, kEqScale, 20),
-        fader(a, 8, QStringLiteral("MIC H_Curve"), 8, 6, 19,
-              {QStringLiteral("3dB"), QString(), QStringLiteral("0dB")}, 0),
+        faderParam(a, 0, QStringLiteral("MIC LowCut"), 7, 13, 8,
+                   {QStringLiteral("150Hz"), QString(), QStringLiteral("20Hz")}, 6),
+        faderParam(a, 1, QStringLiteral("57Hz"), 0, 40, 20, kEqScale, 16),
+        faderParam(a, 2, QStringLiteral("134Hz"), 1, 40, 20, kEqScale, 20),
+        faderParam(a, 3, QStringLiteral("400Hz"), 2, 40, 20, kEqScale, 20),
+        faderParam(a, 4, QStringLiteral("1KHz"), 3, 40, 20, kEqScale, 20),
+        faderParam(a, 5, QStringLiteral("2.5KHz"), 4, 40, 20, kEqScale, 20),
+        faderParam(a, 6, QStringLiteral("6.3KHz"), 5, 40, 20, kEqScale, 20),
+        faderParam(a, 7, QStringLiteral("10KHz"), 6, 40, 20, kEqScale, 20),
+        faderParam(a, 8, QStringLiteral("MIC H_Curve"), 8, 6, 19,
+                   {QStringLiteral("3dB"), QString(), QStringLiteral("0dB")}, 0),
     };
     return t;
 }
@@ -92,17 +75,17 @@ console::EffectDescription largeEffectTable()
     const QString k0 = QStringLiteral("C_ScrollBar3");
     console::EffectKindDescription echo;
     echo.positions = {
-        fader(k0, 0, QStringLiteral("ECHO-A DLY"), 80, 15, 1,
-              {QStringLiteral("196ms"), QString(), QStringLiteral("12ms")}),
-        fader(k0, 1, QStringLiteral("ECHO-A REP"), 82, 15, 0, kRepeatScale),
-        fader(k0, 2, QStringLiteral("Echo-A Vol"), 98, 80, 0, kVolumeScale),
-        fader(k0, 3, QStringLiteral("Echo-B Vol"), 99, 80, 0, kVolumeScale),
-        fader(k0, 4, QStringLiteral("Echo-B H_Cut"), 10, 100, 0, kHundredScale),
-        fader(k0, 5, QStringLiteral("Echo-B L&R"), 85, 127, 0,
-              {QStringLiteral("127"), QString(), QStringLiteral("0")}),
-        fader(k0, 6, QStringLiteral("ECHO-B REP"), 83, 100, 0, kHundredScale),
-        fader(k0, 7, QStringLiteral("ECHO-B DLY"), 81, 127, 4,
-              {QStringLiteral("381ms"), QString(), QStringLiteral("0ms")}),
+        faderParam(k0, 0, QStringLiteral("ECHO-A DLY"), 80, 15, 1,
+                   {QStringLiteral("196ms"), QString(), QStringLiteral("12ms")}),
+        faderParam(k0, 1, QStringLiteral("ECHO-A REP"), 82, 15, 0, kRepeatScale),
+        faderParam(k0, 2, QStringLiteral("Echo-A Vol"), 98, 80, 0, kVolumeScale),
+        faderParam(k0, 3, QStringLiteral("Echo-B Vol"), 99, 80, 0, kVolumeScale),
+        faderParam(k0, 4, QStringLiteral("Echo-B H_Cut"), 10, 100, 0, kHundredScale),
+        faderParam(k0, 5, QStringLiteral("Echo-B L&R"), 85, 127, 0,
+                   {QStringLiteral("127"), QString(), QStringLiteral("0")}),
+        faderParam(k0, 6, QStringLiteral("ECHO-B REP"), 83, 100, 0, kHundredScale),
+        faderParam(k0, 7, QStringLiteral("ECHO-B DLY"), 81, 127, 4,
+                   {QStringLiteral("381ms"), QString(), QStringLiteral("0ms")}),
     };
     echo.groupDefaultRow = 0; // row A
 
@@ -110,17 +93,17 @@ console::EffectDescription largeEffectTable()
     const QString k1 = QStringLiteral("C_ScrollBar2");
     console::EffectKindDescription reverb;
     reverb.positions = {
-        fader(k1, 0, QStringLiteral("ECHO-A DLY"), 80, 15, 1,
-              {QStringLiteral("196"), QString(), QStringLiteral("12")}),
-        fader(k1, 1, QStringLiteral("ECHO-A REP"), 82, 15, 0, kRepeatScale),
-        fader(k1, 2, QStringLiteral("ECHO VOL"), 98, 80, 0, kVolumeScale),
-        fader(k1, 3, QStringLiteral("REV VOL"), 199, 80, 0, kVolumeScale),
+        faderParam(k1, 0, QStringLiteral("ECHO-A DLY"), 80, 15, 1,
+                   {QStringLiteral("196"), QString(), QStringLiteral("12")}),
+        faderParam(k1, 1, QStringLiteral("ECHO-A REP"), 82, 15, 0, kRepeatScale),
+        faderParam(k1, 2, QStringLiteral("ECHO VOL"), 98, 80, 0, kVolumeScale),
+        faderParam(k1, 3, QStringLiteral("REV VOL"), 199, 80, 0, kVolumeScale),
         // Packed decimal: 0x35 is 3.5 s.
-        fader(k1, 4, QStringLiteral("REV Time"), 130, 100, 22,
-              {QStringLiteral("10.0s"), QString(), QStringLiteral("0.0s")}),
-        fader(k1, 5, QStringLiteral("REV DLY"), 181, 20, 14,
-              {QStringLiteral("40ms"), QString(), QStringLiteral("0ms")}),
-        fader(k1, 6, QStringLiteral("REV H_CUT"), 110, 100, 0, kHundredScale),
+        faderParam(k1, 4, QStringLiteral("REV Time"), 130, 100, 22,
+                   {QStringLiteral("10.0s"), QString(), QStringLiteral("0.0s")}),
+        faderParam(k1, 5, QStringLiteral("REV DLY"), 181, 20, 14,
+                   {QStringLiteral("40ms"), QString(), QStringLiteral("0ms")}),
+        faderParam(k1, 6, QStringLiteral("REV H_CUT"), 110, 100, 0, kHundredScale),
     };
     reverb.groupDefaultRow = 2; // row C
     e.kinds = {echo, reverb};

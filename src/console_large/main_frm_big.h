@@ -40,11 +40,12 @@ public:
     void Picture7_Click();
     void Picture8_Click();
 
+protected:
+    void connectPanels() override;
+
 private:
     void init();
     void connectSidePanels();
-    void showPictures();
-    void load();
 
     QStringList groupButtonTops_;
 };

@@ -50,6 +50,49 @@ private slots:
         QVERIFY(!comm::CommLog::instance().text().contains(QStringLiteral("Connecting")));
     }
 
+    // A chosen preset goes out whole, in rising order, with the preset
+    // itself as the slot: 16 music cells (the two switches last), 9
+    // microphone or effect cells.
+    void presetPushes_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("block");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("MUSIC3") << int(console::ConsoleWindow::MusicList) << 2 << 0 << 2;
+        QTest::newRow("MIC2") << int(console::ConsoleWindow::MicList) << 1 << 1 << 1;
+        QTest::newRow("EFF6") << int(console::ConsoleWindow::EffectList) << 5 << 2 << 0x19;
+    }
+    void presetPushes()
+    {
+        QFETCH(int, list);
+        QFETCH(int, entry);
+        QFETCH(int, block);
+        QFETCH(int, slot);
+        using namespace compactwindow;
+        Connected c;
+        QVERIFY(c.waitConnected());
+        MainFrm_Small &w = c.window();
+        QVERIFY(QTest::qWaitFor([&] { return w.isEnabled(); }, 3000));
+        QTest::qWait(100);
+        c.processor.clearReceived();
+
+        std::vector<int> values = block == 0 ? kMusicDefaults : block == 1 ? kMicDefaults : kEffDefaults;
+        if (block == 0) {
+            values[14] = 1; // EFF In C on in this preset
+            w.tables().MusicTable.cell(2, 14).value = 1;
+        }
+        if (block == 1) {
+            values[0] = 3; // MIC2's own low cut and 57Hz band
+            values[1] = 7;
+        }
+        const std::vector<int> &addresses =
+            block == 0 ? kMusicAddresses : block == 1 ? kMicAddresses : kEffAddresses;
+        w.presetListClick(list, entry);
+        QVERIFY(w.isEnabled());
+        QCOMPARE(c.frames(), setFrames(block, slot, addresses, values));
+    }
+
     // No keeps the link and every setting; Yes closes the port and ends the
     // program once.
     void exitQuestion()

@@ -104,4 +104,15 @@ QImage drawBackdrop(const BackdropSpec &spec)
     return img;
 }
 
+QImage addBackdrop(PictureSet &set, const BackdropSpec &spec)
+{
+    const QImage img = drawBackdrop(spec);
+    set.pictures.append({set.background, img});
+    for (const Panel &panel : spec.panels)
+        set.panels << panel.rect;
+    for (const Caption &caption : spec.captions)
+        set.captions << caption.box;
+    return img;
+}
+
 } // namespace picture_maker

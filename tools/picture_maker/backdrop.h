@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture_set.h"
+
 #include <QImage>
 #include <QLine>
 #include <QList>
@@ -38,5 +40,9 @@ struct BackdropSpec
 };
 
 QImage drawBackdrop(const BackdropSpec &spec);
+
+// Draws the backdrop as the set's background picture and notes its panels
+// and captions for the layout check; returns the picture.
+QImage addBackdrop(PictureSet &set, const BackdropSpec &spec);
 
 } // namespace picture_maker

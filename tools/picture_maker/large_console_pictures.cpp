@@ -1,8 +1,11 @@
 #include "large_console_pictures.h"
 
 #include "backdrop.h"
+#include "control_places.h"
 #include "header_strip.h"
+#include "look.h"
 #include "mode_panels.h"
+#include "strip_plan.h"
 #include "twips_layout.h"
 #include "window_icon.h"
 
@@ -15,22 +18,10 @@ namespace {
 constexpr int kNormalLayer = 0;
 constexpr int kGroupLayer = 1;
 
-// The window's colours, 0x00BBGGRR in its design, for the mock-up's stand-ins.
-QColor bgr(quint32 v)
-{
-    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
-}
-
 const TwipsPlace kFrame1{1100, 1200, 10200, 1780};
 const TwipsPlace kFrame2{1100, 6000, 10200, 1780};
 constexpr double kFaderHeight = 1660;
 constexpr double kFaderWidth = 1095;
-const QColor kPanelColour = bgr(0x3F3F3D);
-
-QPoint origin(const TwipsPlace &frame)
-{
-    return pixelRect(frame).topLeft();
-}
 
 // Rows of the window: music, microphone, effect. Each row has a header with
 // the preset list and the faders below it.
@@ -41,18 +32,6 @@ struct Row
     int headerRule;
 };
 const Row kRows[3] = {{46, 159, 77}, {208, 155, 237}, {367, 158, 397}};
-
-// Where a header strip stands and where the faders it titles stand.
-struct StripPlan
-{
-    QString name;
-    int width;
-    TwipsPlace place;
-    QPoint faderOrigin;      // the faders' container in window pixels
-    double firstFaderLeft;   // twips within the container
-    double faderStep;
-    QStringList titles;
-};
 
 QList<StripPlan> stripPlans()
 {
@@ -75,22 +54,6 @@ QList<StripPlan> stripPlans()
          {QStringLiteral("Echo Dly"), QStringLiteral("Echo REP"), QStringLiteral("Echo VOL"), QStringLiteral("REV VOL"),
           QStringLiteral("REV Time"), QStringLiteral("REV Dly"), QStringLiteral("REV H_Cut")}},
     };
-}
-
-StripSpec stripSpec(const StripPlan &plan)
-{
-    StripSpec spec{plan.name, QSize(plan.width, 14), {}};
-    const int stripLeft = toPixels(plan.place.left);
-    for (int i = 0; i < plan.titles.size(); ++i) {
-        const int faderLeft = plan.faderOrigin.x() + toPixels(plan.firstFaderLeft + plan.faderStep * i);
-        spec.columns.append({plan.titles[i], faderLeft + kFaderColumnCentre - stripLeft});
-    }
-    return spec;
-}
-
-QPoint stripPlace(const StripPlan &plan)
-{
-    return QPoint(toPixels(plan.place.left), toPixels(plan.place.top));
 }
 
 QList<Panel> panels()
@@ -165,31 +128,6 @@ NormalPanelSpec normalPanelSpec()
     return spec;
 }
 
-ControlPlace control(const QString &name, const TwipsPlace &place, QPoint container = QPoint())
-{
-    ControlPlace c;
-    c.name = name;
-    c.rect = pixelRect(place, container);
-    return c;
-}
-
-ControlPlace fader(const QString &name, const TwipsPlace &place, QPoint container, int layer)
-{
-    ControlPlace c = control(name, place, container);
-    c.fill = kPanelColour;
-    c.fader = true;
-    c.onlyLayer = layer;
-    return c;
-}
-
-ControlPlace labelled(ControlPlace c, const QColor &fill, const QString &text, const QColor &textColour)
-{
-    c.fill = fill;
-    c.text = text;
-    c.textColour = textColour;
-    return c;
-}
-
 // Every control of the window at the place its design or load gives it.
 QList<ControlPlace> controlPlaces()
 {
@@ -211,7 +149,7 @@ QList<ControlPlace> controlPlaces()
     cs << labelled(control(QStringLiteral("C_Option1(1)"), {9540, 855, 765, 260}), listGrey, QStringLiteral("Aid"),
                    bgr(0x3E4040));
     ControlPlace frame1 = control(QStringLiteral("Frame1"), kFrame1);
-    frame1.fill = kPanelColour;
+    frame1.fill = colours::panel;
     cs << frame1;
     for (int i = 0; i <= 7; ++i)
         cs << fader(QStringLiteral("C_ScrollBar7(%1)").arg(i), {80.0 + 1260 * i, 70, kFaderWidth, kFaderHeight}, f1,
@@ -242,7 +180,7 @@ QList<ControlPlace> controlPlaces()
     locked.onlyLayer = kGroupLayer;
     cs << locked;
     ControlPlace frame2 = control(QStringLiteral("Frame2"), kFrame2);
-    frame2.fill = kPanelColour;
+    frame2.fill = colours::panel;
     cs << frame2;
     for (int i = 0; i <= 7; ++i)
         cs << fader(QStringLiteral("C_ScrollBar3(%1)").arg(i), {100.0 + 1260 * i, 70, kFaderWidth, kFaderHeight}, f2,
@@ -275,19 +213,15 @@ QList<ControlPlace> controlPlaces()
         }
     }
 
-    const QString keys[11] = {QStringLiteral("b5"), QStringLiteral("b4"), QStringLiteral("b3"), QStringLiteral("b2"),
-                              QStringLiteral("b1"), QStringLiteral("N"),  QStringLiteral("#1"), QStringLiteral("#2"),
-                              QStringLiteral("#3"), QStringLiteral("#4"), QStringLiteral("#5")};
+    const QStringList keys{QStringLiteral("b5"), QStringLiteral("b4"), QStringLiteral("b3"), QStringLiteral("b2"),
+                           QStringLiteral("b1"), QStringLiteral("N"),  QStringLiteral("#1"), QStringLiteral("#2"),
+                           QStringLiteral("#3"), QStringLiteral("#4"), QStringLiteral("#5")};
+    QList<QPointF> keyPlaces;
     for (int i = 0; i <= 10; ++i)
-        cs << labelled(control(QStringLiteral("C_OptionEx1(%1)").arg(i), {2040.0 + 936 * i, 8520, 540, 330}),
-                       i == 5 ? QColor(0xff, 0xf0, 0x60) : QColor(0xf0, 0xf0, 0xf0), keys[i],
-                       i == 5 ? Qt::red : Qt::gray);
-    const double inputLefts[3] = {2040, 3330, 4560};
-    const QString inputs[3] = {QStringLiteral("AUTO"), QStringLiteral("BGM"), QStringLiteral("AUX")};
-    for (int i = 0; i < 3; ++i)
-        cs << labelled(control(QStringLiteral("C_OptionEx2(%1)").arg(i), {inputLefts[i], 8955, 660, 330}),
-                       i == 1 ? QColor(0xff, 0xf0, 0x60) : QColor(0xf0, 0xf0, 0xf0), inputs[i],
-                       i == 1 ? Qt::red : Qt::gray);
+        keyPlaces << QPointF(2040.0 + 936 * i, 8520);
+    cs << controlArray(QStringLiteral("C_OptionEx1"), keyPlaces, {540, 330}, keys, optionLook(5));
+    cs << controlArray(QStringLiteral("C_OptionEx2"), {{2040, 8955}, {3330, 8955}, {4560, 8955}}, {660, 330},
+                       {QStringLiteral("AUTO"), QStringLiteral("BGM"), QStringLiteral("AUX")}, optionLook(1));
     // Hidden, but its place must still be clear should it be shown.
     cs << control(QStringLiteral("C_OptionEx2(3)"), {4620, 9270, 660, 330});
     cs << labelled(control(QStringLiteral("C_FlagBar4"), {6060, 8980, 840, 345}), QColor(0xf4, 0xf4, 0xf4), QString(),
@@ -296,18 +230,13 @@ QList<ControlPlace> controlPlaces()
                    QColor());
     cs << labelled(control(QStringLiteral("Check1"), {8940, 9000, 660, 330}), QColor(0xff, 0xf0, 0x60),
                    QStringLiteral("Auto"), Qt::red);
-    const double actionLefts[3] = {9840, 10635, 11400};
-    const QString actions[3] = {QStringLiteral("Mute"), QStringLiteral("Lock"), QStringLiteral("Reset")};
-    for (int i = 0; i < 3; ++i)
-        cs << labelled(control(QStringLiteral("C_OptionEx3(%1)").arg(i), {actionLefts[i], 8955, 630, 360}),
-                       Qt::black, actions[i], Qt::white);
-    const QPoint buttonPlaces[4] = {{12540, 8640}, {12540, 9045}, {13860, 8640}, {13860, 9045}};
-    const QString buttons[4] = {QStringLiteral("Read"), QStringLiteral("Upload"), QStringLiteral("Import"),
-                                QStringLiteral("Save")};
-    for (int i = 0; i < 4; ++i)
-        cs << labelled(control(QStringLiteral("C_Button1(%1)").arg(i),
-                               {double(buttonPlaces[i].x()), double(buttonPlaces[i].y()), 945, 390}),
-                       QColor(0x48, 0x4a, 0x4c), buttons[i], QColor(0xbc, 0xc0, 0xc3));
+    cs << controlArray(QStringLiteral("C_OptionEx3"), {{9840, 8955}, {10635, 8955}, {11400, 8955}}, {630, 360},
+                       {QStringLiteral("Mute"), QStringLiteral("Lock"), QStringLiteral("Reset")}, panelButtonLook());
+    cs << controlArray(QStringLiteral("C_Button1"), {{12540, 8640}, {12540, 9045}, {13860, 8640}, {13860, 9045}},
+                       {945, 390},
+                       {QStringLiteral("Read"), QStringLiteral("Upload"), QStringLiteral("Import"),
+                        QStringLiteral("Save")},
+                       imageButtonLook());
     cs << labelled(control(QStringLiteral("C_ProgressBar1"), {200, 9720, 12135, 375}), bgr(0xC0C0C0),
                    QStringLiteral("0%"), bgr(0xC0FFFF));
     ControlPlace status = labelled(control(QStringLiteral("Label4"), {12120, 9750, 2775, 375}), QColor(),
@@ -330,27 +259,14 @@ QList<ControlPlace> controlPlaces()
 
 PictureSet makeLargeConsolePictures()
 {
-    PictureSet set;
-    set.qrcName = QStringLiteral("large_pictures");
-    set.prefix = QStringLiteral("/large");
-    set.client = QSize(toPixels(15030), toPixels(10110));
-    set.background = QStringLiteral("background.png");
+    PictureSet set = emptyPictureSet(QStringLiteral("large"), 15030, 10110);
 
-    const BackdropSpec backdrop = backdropSpec();
-    const QImage background = drawBackdrop(backdrop);
-    set.pictures.append({set.background, background});
-    for (const Panel &panel : backdrop.panels)
-        set.panels << panel.rect;
-    for (const Caption &caption : backdrop.captions)
-        set.captions << caption.box;
+    const QImage background = addBackdrop(set, backdropSpec());
 
     QList<PlacedPicture> normal{{QStringLiteral("Picture8.png"), normalPanelSpec().place, false}};
     QList<PlacedPicture> group{{QStringLiteral("B3.png"), groupStripSpec().place, true}};
     for (const StripPlan &plan : stripPlans()) {
-        const StripSpec spec = stripSpec(plan);
-        set.problems << stripProblems(spec);
-        const QString file = plan.name + QStringLiteral(".png");
-        set.pictures.append({file, drawHeaderStrip(spec)});
+        const QString file = addHeaderStrip(set, plan);
         const bool firstPages = plan.name == QLatin1String("Picture1") || plan.name == QLatin1String("Picture4");
         const bool secondPages = plan.name == QLatin1String("Picture2") || plan.name == QLatin1String("Picture5");
         if (!secondPages)
@@ -363,8 +279,7 @@ PictureSet makeLargeConsolePictures()
     for (int g = 0; g < 6; ++g)
         set.pictures.append({QStringLiteral("B%1.png").arg(g + 1), drawGroupStrip(background, strip, g)});
     set.pictures.append({QStringLiteral("Picture8.png"), drawNormalPanel(background, normalPanelSpec())});
-    for (int size : {16, 32, 48})
-        set.pictures.append({QStringLiteral("icon%1.png").arg(size), drawWindowIcon(size)});
+    addWindowIcons(set);
 
     set.controls = controlPlaces();
     set.mockupLayers = {normal, group};

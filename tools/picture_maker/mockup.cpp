@@ -18,14 +18,20 @@ void drawPictures(QPainter &p, const PictureSet &set, int layer, bool overContro
                 p.drawImage(placed.place, *img);
 }
 
-// Groove, middle knob and tip frame where the fader control draws them.
-void drawFaderStandIn(QPainter &p, const QRect &r)
+// Groove, middle knob and tip frame where the fader control draws them, in
+// its tall or short layout.
+void drawFaderStandIn(QPainter &p, const QRect &r, bool tall)
 {
-    p.fillRect(QRect(r.left() + 51, r.top() + 33, 3, 74), QColor(0x1f, 0x1a, 0x17));
+    const int tickStep = tall ? 7 : 6;
+    const int travel = tall ? 69 : 58;
+    const int topTick = 28 + tickStep;
+    p.fillRect(QRect(r.left() + 51, r.top() + 33, 3, 10 * tickStep + 4), QColor(0x1f, 0x1a, 0x17));
     for (int i = 0; i <= 10; ++i)
-        p.fillRect(QRect(r.left() + 36, r.top() + 35 + 7 * i, 32, i % 5 == 0 ? 3 : 1), QColor(0x33, 0x1a, 0x17));
-    p.fillRect(QRect(r.left() + 35, r.top() + 66, 34, 10), QColor(0x9b, 0x9d, 0x9e));
-    p.fillRect(QRect(r.left() + 35, r.top() + 70, 34, 2), QColor(0xce, 0x9a, 0x38));
+        p.fillRect(QRect(r.left() + 36, r.top() + topTick + tickStep * i, 32, i % 5 == 0 ? 3 : 1),
+                   QColor(0x33, 0x1a, 0x17));
+    const int knobCentre = 36 + travel / 2;
+    p.fillRect(QRect(r.left() + 35, r.top() + knobCentre - 4, 34, 10), QColor(0x9b, 0x9d, 0x9e));
+    p.fillRect(QRect(r.left() + 35, r.top() + knobCentre, 34, 2), QColor(0xce, 0x9a, 0x38));
     p.setPen(QColor(0x73, 0x73, 0x73));
     p.drawRect(QRect(r.left() + 32, r.top() + 14, 38, 13));
 }
@@ -46,8 +52,13 @@ QImage composeMockup(const PictureSet &set, int layer, bool outlines)
             continue;
         if (c.fill.isValid())
             p.fillRect(c.rect, c.fill);
-        if (c.fader)
-            drawFaderStandIn(p, c.rect);
+        if (c.fader) {
+            // A fader in a frame shows only what the frame holds.
+            p.save();
+            p.setClipRect(c.rect);
+            drawFaderStandIn(p, c.rect, !c.shortFader);
+            p.restore();
+        }
         if (!c.text.isEmpty())
             drawText(p, c.rect, Qt::AlignCenter, c.text, uiFont(12), c.textColour);
     }

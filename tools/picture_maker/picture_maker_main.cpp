@@ -2,11 +2,13 @@
 // resource file, into a folder.
 //
 //   picture-maker large src/console_large/pictures [--mockup DIR]
+//   picture-maker compact src/console_compact/pictures [--mockup DIR]
 //
 // --mockup also writes the background with the pictures and stand-ins for the
 // controls placed where the window puts them, for checking by eye; keep those
 // files out of the repository.
 
+#include "compact_console_pictures.h"
 #include "large_console_pictures.h"
 #include "layout_check.h"
 #include "mockup.h"
@@ -37,7 +39,7 @@ bool writeText(const QString &path, const QString &text)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: picture-maker large OUTPUT_FOLDER [--mockup FOLDER]\n");
+    std::fprintf(stderr, "usage: picture-maker large|compact OUTPUT_FOLDER [--mockup FOLDER]\n");
     return 2;
 }
 
@@ -53,8 +55,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--mockup")))
         return usage();
-    // A later console adds its own set here.
-    const std::map<QString, std::function<PictureSet()>> sets{{QStringLiteral("large"), makeLargeConsolePictures}};
+    const std::map<QString, std::function<PictureSet()>> sets{
+        {QStringLiteral("large"), makeLargeConsolePictures},
+        {QStringLiteral("compact"), makeCompactConsolePictures},
+    };
     const auto found = sets.find(args[0]);
     if (found == sets.end())
         return usage();

@@ -26,6 +26,7 @@ struct ControlPlace
     QRect rect;
     QColor fill = QColor();
     bool fader = false;
+    bool shortFader = false; // the fader's short layout (100 pixels high)
     QString text = QString();
     QColor textColour = QColor();
     bool checked = true; // false: its place may overlap panels by design
@@ -57,6 +58,11 @@ struct PictureSet
     QList<QList<PlacedPicture>> mockupLayers; // one list per mock-up (e.g. per mode)
     QStringList problems;            // found while drawing
 };
+
+// An empty set for one console: "<console>_pictures.qrc" with the prefix
+// "/<console>", "background.png" as its background, and the client area
+// given in twips.
+PictureSet emptyPictureSet(const QString &console, double clientWidthTwips, double clientHeightTwips);
 
 const QImage *findPicture(const PictureSet &set, const QString &file);
 

@@ -11,7 +11,7 @@
 
 namespace picture_maker {
 
-QImage drawWindowIcon(int size)
+QImage drawWindowIcon(int size, const IconSpec &spec)
 {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -38,19 +38,24 @@ QImage drawWindowIcon(int size)
     const int knobH = std::max(2, size / 8);
     const int top = margin + 1;
     const int bottom = size - margin - 1;
-    const double knobAt[3] = {0.70, 0.28, 0.52};
     for (int i = 0; i < 3; ++i) {
         const int centre = margin + i * column + column / 2;
         p.fillRect(QRect(centre - groove / 2, top, groove, bottom - top), colours::wellRim);
-        const int knobTop = top + static_cast<int>(std::lround((bottom - top - knobH) * knobAt[i]));
+        const int knobTop = top + static_cast<int>(std::lround((bottom - top - knobH) * spec.knobAt[i]));
         const QRect knob(centre - knobW / 2, knobTop, knobW, knobH);
-        const QColor face = i == 1 ? colours::accent : QColor(0xc4, 0xc6, 0xc8);
+        const QColor face = i == spec.accentKnob ? colours::accent : QColor(0xc4, 0xc6, 0xc8);
         p.fillRect(knob, face);
         if (knobH >= 4)
             p.fillRect(QRect(knob.left(), knob.top() + knobH / 2 - 1 + knobH % 2, knob.width(), 1),
                        face.darker(170));
     }
     return img;
+}
+
+void addWindowIcons(PictureSet &set, const IconSpec &spec)
+{
+    for (int size : {16, 32, 48})
+        set.pictures.append({QStringLiteral("icon%1.png").arg(size), drawWindowIcon(size, spec)});
 }
 
 } // namespace picture_maker
