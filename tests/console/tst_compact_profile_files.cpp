@@ -1,5 +1,6 @@
-// The compact console's profile files, window-free: its layout, a save and
-// an import of it, and the refusal of the other model's files both ways.
+// The compact console's profile files, window-free: its layout, its
+// defaults and values, and the refusal of the other model's files both ways
+// (its round trip and fuzz run with the large layout's, in tst_profile_files).
 
 #include "console_common/profile_import.h"
 #include "console_common/profile_save.h"
@@ -9,7 +10,6 @@
 #include "platform/services.h"
 #include "support/file_faults.h"
 
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,40 +126,6 @@ private slots:
         QCOMPARE(ini.value("INPUTSELECT"), "3");
         QCOMPARE(ini.value("FBX"), "1");
         QCOMPARE(ini.value("VOL2.1"), "80");
-    }
-
-    void roundTrip_data()
-    {
-        QTest::addColumn<int>("input");
-        QTest::newRow("input 2") << 2;
-        QTest::newRow("no input") << -1;
-    }
-    void roundTrip()
-    {
-        QFETCH(int, input);
-        ProfileState saved = freshState();
-        QRandomGenerator rng(77 + input);
-        for (auto &t : saved.tables)
-            for (int p = t.firstPreset(); p <= t.lastPreset(); ++p)
-                for (int j = 0; j < t.width(); ++j)
-                    t.cell(p, j).value = quint8(rng.bounded(256));
-        std::fill(saved.inputSelect.begin(), saved.inputSelect.end(), false);
-        if (input >= 0)
-            saved.inputSelect[input] = true;
-        saved.ex = saved.lock = true;
-        saved.fbx = saved.mute = false;
-        console::StartPanel panel(compact().startPanel);
-        const std::pair<int, int> spins[] = {{1, 70}, {0, 10}, {2, 5}, {4, 0}, {3, 0},
-                                             {5, 3}, {7, 80}, {6, 80}, {8, 7}};
-        for (auto [i, v] : spins)
-            QVERIFY(panel.setSpinValue(i, v));
-        console::readStartPanel(panel, saved);
-        QVERIFY(console::saveProfile(compact().profile, saved, path("rt.Corvantide")));
-
-        const ProfileImport::Result r
-            = ProfileImport::dryRun(compact(), freshState(), path("rt.Corvantide"));
-        QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
-        QVERIFY(*r.state == saved);
     }
 
     // A file of one model is refused by the other's import with its own text.

@@ -462,37 +462,47 @@ private slots:
         QCOMPARE(r.state->volumes, (std::array<int, 3>{70, 30, 70}));
     }
 
+    // Saved and imported again, each model's layout: the same state, the
+    // "no input" value included.
     void roundTrip_data()
     {
+        QTest::addColumn<int>("which");
         QTest::addColumn<int>("input");
-        QTest::newRow("input 2") << 2;
-        QTest::newRow("no input") << -1;
+        QTest::newRow("large, input 2") << 0 << 2;
+        QTest::newRow("large, no input") << 0 << -1;
+        QTest::newRow("compact, input 2") << 1 << 2;
+        QTest::newRow("compact, no input") << 1 << -1;
     }
     void roundTrip()
     {
+        QFETCH(int, which);
         QFETCH(int, input);
-        ProfileState saved = freshState();
+        const console::ModelDescription &m = which == 0 ? model() : console_compact::compactModel();
+        ProfileState saved = freshState(m);
         QRandomGenerator rng(1234 + input);
         for (auto &t : saved.tables)
             for (int p = t.firstPreset(); p <= t.lastPreset(); ++p)
                 for (int j = 0; j < t.width(); ++j)
                     t.cell(p, j).value = quint8(rng.bounded(256));
-        saved.inputSelect = {false, false, false, false};
+        std::fill(saved.inputSelect.begin(), saved.inputSelect.end(), false);
         if (input >= 0)
             saved.inputSelect[input] = true;
         saved.ex = saved.mute = true;
-        saved.saveMode = saved.fbx = saved.lock = false;
-        saved.groupMode = 1;
-        console::StartPanel panel(model().startPanel);
+        saved.fbx = saved.lock = false;
+        // Only a model with them keeps SAVEMODE and the mode.
+        saved.saveMode = false;
+        saved.groupMode = m.groups.count > 0 ? 1 : 0;
+        console::StartPanel panel(m.startPanel);
         const std::pair<int, int> spins[] = {{1, 70}, {0, 10}, {2, 5}, {4, 0}, {3, 0},
-                                             {5, 3}, {7, 80}, {6, 80}, {8, 7}, {12, 3}};
+                                             {5, 3}, {7, 80}, {6, 80}, {8, 7}};
         for (auto [i, v] : spins)
             QVERIFY(panel.setSpinValue(i, v));
+        for (int g : m.startPanel.groupSpins)
+            QVERIFY(panel.setSpinValue(g, 3));
         console::readStartPanel(panel, saved);
-        QVERIFY(console::saveProfile(model().profile, saved, path("rt.Corvantide")));
+        QVERIFY(console::saveProfile(m.profile, saved, path("rt.Corvantide")));
 
-        const ProfileImport::Result r
-            = ProfileImport::dryRun(model(), freshState(), path("rt.Corvantide"));
+        const ProfileImport::Result r = ProfileImport::dryRun(m, freshState(m), path("rt.Corvantide"));
         QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
         QVERIFY(*r.state == saved);
     }
