@@ -158,6 +158,7 @@ private slots:
         }
         w.presetListClick(2, 2);   // EFF3, preset 22
         s.processor.clearReceived();
+        const QList<QPair<int, int>> &bar = s.watchBar();
 
         emit w.C_Button1(0)->Click();
 
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(s.fixture->prompter.shown.isEmpty());
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
-        QCOMPARE(w.C_ProgressBar1()->property("Value").toInt(), 100);
+        QCOMPARE(bar, compactsession::expectedBar(490, 489));
 
         // Every byte stored as it came, the switch cells too.
         for (const TableFrame &t : tableOrder())
@@ -263,6 +264,7 @@ private slots:
         w.C_OptionEx3(1)->setValue(true);
         w.C_FlagBar1()->setValue(false);
         w.C_FlagBar4()->setValue(true);
+        const QList<QPair<int, int>> &bar = s.watchBar();
 
         emit w.C_Button1(1)->Click();
 
@@ -277,6 +279,7 @@ private slots:
                  << frame(Store, Input, 0, 0, onInput >= 0 ? onInput : 3) << frame(Commit, 0, 0, 0, 0);
         QCOMPARE(expected.size(), 491);
         QCOMPARE(s.frames(), expected);
+        QCOMPARE(bar, compactsession::expectedBar(491, 490));
         QVERIFY(w.engine().isConnected());
         QVERIFY(w.isEnabled());
         QVERIFY(s.fixture->prompter.shown.isEmpty());
@@ -342,6 +345,7 @@ private slots:
         QVERIFY(w.startPanel().setSpinValue(4, 60));
         w.startPanel().spinChange(4);
         s.processor.clearReceived();
+        const QList<QPair<int, int>> &bar = s.watchBar();
 
         w.SyncDevice();
 
@@ -358,7 +362,8 @@ private slots:
             expected << frame(Read, block, 0, 0, 0);
         QCOMPARE(expected.size(), 42);
         QCOMPARE(s.frames(), expected);
-        QCOMPARE(w.C_ProgressBar1()->property("Value").toInt(), 100);
+        QCOMPARE(bar, compactsession::expectedBar(42, 41));
+        QCOMPARE(bar.first(), qMakePair(5, 12));
         QVERIFY(w.isEnabled());
         // The effect values stay: no reset of the effect table.
         QCOMPARE(int(w.tables().EffTable.cell(eff, 0).value), cellByte(Eff, 0, 0));
