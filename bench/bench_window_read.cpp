@@ -7,8 +7,11 @@
 //   build/bench/bench_window_read [--rounds N]
 //
 // BENCH_HIDDEN=1 leaves the window unshown, to tell the painting's share.
+// BENCH_MODEL=compact reads through the compact console (490 frames).
 
 #include "bench_support.h"
+#include "console_compact/compact_link_model.h"
+#include "console_compact/main_frm_small.h"
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "link/rs232_port.h"
@@ -23,6 +26,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 constexpr double kByteSeconds = 10.0 / 9600.0;
@@ -39,12 +43,18 @@ int main(int argc, char *argv[])
     testsupport::FakePrompter prompter;
     platform::ScopedServices services{platform::Services{nullptr, &prompter, nullptr, nullptr, nullptr}};
 
+    const bool compact = qEnvironmentVariable("BENCH_MODEL") == QLatin1String("compact");
     bench::MockProgram mock;
-    if (!mock.start({"--model", "large", "--line-sim"}))
+    if (!mock.start({"--model", compact ? "compact" : "large", "--line-sim"}))
         return 1;
 
     comm::RS232Port port;
-    console_large::MainFrm_Big window(port, console_large::largeLinkModel());
+    std::unique_ptr<console::ConsoleWindow> shown;
+    if (compact)
+        shown = std::make_unique<console_compact::MainFrm_Small>(port, console_compact::compactLinkModel());
+    else
+        shown = std::make_unique<console_large::MainFrm_Big>(port, console_large::largeLinkModel());
+    console::ConsoleWindow &window = *shown;
     if (!qEnvironmentVariableIsSet("BENCH_HIDDEN")) window.show();
     if ((window.isVisible() && !QTest::qWaitForWindowExposed(&window))
         || !QTest::qWaitFor([&] { return window.engine().isConnected() && window.isEnabled(); }, 15000)) {
@@ -54,10 +64,12 @@ int main(int argc, char *argv[])
     // Let the Sync after the connect finish its frames.
     QTest::qWait(500);
 
-    // Every group of kind 0 after the Sync: the Read sends its most frames, 377.
-    constexpr int kFrames = 377;
+    // Large: every group of kind 0 after the Sync, so the Read sends its most
+    // frames, 377. Compact: always 490.
+    const int kFrames = compact ? 490 : 377;
     const double wire = kFrames * 7 * kByteSeconds;
-    std::printf("whole-set Read through the window, %d frames at 9600 baud; wire time %.3f s\n", kFrames, wire);
+    std::printf("whole-set Read through the %s window, %d frames at 9600 baud; wire time %.3f s\n",
+                compact ? "compact" : "large", kFrames, wire);
     for (int r = 0; r < rounds; ++r) {
         const double cpu0 = testsupport::processCpuSeconds();
         QElapsedTimer t;

@@ -219,7 +219,7 @@ bool readRow(Run &run, int block, const std::vector<ParamSpec> &params, int pres
 
 void ConsoleWindow::connectWholeSet()
 {
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 4; ++i) {
         if (controls::C_Button *b = C_Button1(i))
             connect(b, &controls::C_Button::Click, this, [this, i] { C_Button1_Click(i); });
     }
@@ -231,10 +231,13 @@ void ConsoleWindow::connectWholeSet()
 
 void ConsoleWindow::C_Button1_Click(int index)
 {
-    if (index == 0)
-        ReadAll();
-    else if (index == 1)
-        UploadAll();
+    switch (index) {
+    case 0: ReadAll(); break;
+    case 1: UploadAll(); break;
+    case 2: ImportProfile(); break;
+    case 3: SaveProfile(); break;
+    default: break;
+    }
 }
 
 void ConsoleWindow::ReadAll()

@@ -336,10 +336,7 @@ void ConsoleWindow::runLoad(int consoleModel)
     LoadDefaults(false);
     resetLog();
     startLink();
-    if (controls::C_Button *import = C_Button1(2))
-        connect(import, &controls::C_Button::Click, this, &ConsoleWindow::ImportProfile);
-    if (controls::C_Button *save = C_Button1(3))
-        connect(save, &controls::C_Button::Click, this, &ConsoleWindow::SaveProfile);
+    // The four buttons were connected with the window (connectWholeSet).
 }
 
 void ConsoleWindow::resetLog()

@@ -119,9 +119,9 @@ public:
     void ReadAll();
     void UploadAll();
     void SyncDevice();
-    // "Read" (0) and "Upload" (1); other indices are not handled here.
+    // "Read" (0), "Upload" (1), "Import" (2), "Save" (3); other indices do nothing.
     void C_Button1_Click(int index);
-    // The buttons' clicks and the link's sync after every connect (the constructor).
+    // The four buttons' clicks and the link's sync after every connect (the constructor).
     void connectWholeSet();
     // Applies GroupMode without sending it; a model with group mode
     // implements it. It may enable the window.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <vector>
 
 namespace console {
@@ -23,6 +24,11 @@ struct ProfileSettingKey
     ProfileSetting setting = ProfileSetting::Ex;
     QString key;
 };
+
+// The settings in the given order under their keys, which every model's
+// file names alike ("INPUTSELECT", "EX", "SAVEMODE", "GROUPCONTROL", "FBX",
+// "MUTE", "LOCK").
+std::vector<ProfileSettingKey> profileSettingKeys(std::initializer_list<ProfileSetting> order);
 
 // One parameter table's keys: prefix p "." j for p 0..presets - 1 and
 // j 0..params - 1; key p names preset firstPreset + p.

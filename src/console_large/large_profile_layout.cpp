@@ -15,15 +15,14 @@ console::ProfileLayout largeProfileLayout()
         {QStringLiteral("Mic"), 0, 12, 9},
         {QStringLiteral("Eff"), 0, 14, 8},
     };
-    const console::ProfileSettingKey input{ProfileSetting::InputSelect, QStringLiteral("INPUTSELECT")};
-    const console::ProfileSettingKey ex{ProfileSetting::Ex, QStringLiteral("EX")};
-    const console::ProfileSettingKey saveMode{ProfileSetting::SaveMode, QStringLiteral("SAVEMODE")};
-    const console::ProfileSettingKey group{ProfileSetting::GroupControl, QStringLiteral("GROUPCONTROL")};
-    const console::ProfileSettingKey fbx{ProfileSetting::Fbx, QStringLiteral("FBX")};
-    const console::ProfileSettingKey mute{ProfileSetting::Mute, QStringLiteral("MUTE")};
-    const console::ProfileSettingKey lock{ProfileSetting::Lock, QStringLiteral("LOCK")};
-    l.writeSettings = {input, ex, saveMode, group, fbx, mute, lock};
-    l.readSettings = {input, ex, fbx, saveMode, group, mute, lock};
+    l.writeSettings = console::profileSettingKeys({ProfileSetting::InputSelect, ProfileSetting::Ex,
+                                                   ProfileSetting::SaveMode, ProfileSetting::GroupControl,
+                                                   ProfileSetting::Fbx, ProfileSetting::Mute,
+                                                   ProfileSetting::Lock});
+    l.readSettings = console::profileSettingKeys({ProfileSetting::InputSelect, ProfileSetting::Ex,
+                                                  ProfileSetting::Fbx, ProfileSetting::SaveMode,
+                                                  ProfileSetting::GroupControl, ProfileSetting::Mute,
+                                                  ProfileSetting::Lock});
     l.inputButtons = 4;
     l.inputNone = 4;
     // Written too, so that the start group survives a save and an import.

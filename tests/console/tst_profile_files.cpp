@@ -1,6 +1,7 @@
 #include "console_common/profile_import.h"
 #include "console_common/profile_save.h"
 #include "console_common/start_panel.h"
+#include "console_compact/compact_model.h"
 #include "console_large/large_model.h"
 #include "platform/beeper.h"
 #include "platform/services.h"
@@ -35,10 +36,10 @@ const console::ModelDescription &model() { return console_large::largeModel(); }
 
 // A console's state as its reset leaves the start panel: Min 0, Max 80,
 // modes and group 0; tables, switches and volumes all 0.
-ProfileState freshState()
+ProfileState freshState(const console::ModelDescription &m = model())
 {
-    ProfileState s(model());
-    console::StartPanel panel(model().startPanel);
+    ProfileState s(m);
+    console::StartPanel panel(m.startPanel);
     for (int i = 0; i < panel.count(); ++i)
         if (panel.role(i) != console::StartPanel::Role::None)
             panel.spinChange(i);
@@ -461,49 +462,69 @@ private slots:
         QCOMPARE(r.state->volumes, (std::array<int, 3>{70, 30, 70}));
     }
 
+    // Saved and imported again, each model's layout: the same state, the
+    // "no input" value included.
     void roundTrip_data()
     {
+        QTest::addColumn<int>("which");
         QTest::addColumn<int>("input");
-        QTest::newRow("input 2") << 2;
-        QTest::newRow("no input") << -1;
+        QTest::newRow("large, input 2") << 0 << 2;
+        QTest::newRow("large, no input") << 0 << -1;
+        QTest::newRow("compact, input 2") << 1 << 2;
+        QTest::newRow("compact, no input") << 1 << -1;
     }
     void roundTrip()
     {
+        QFETCH(int, which);
         QFETCH(int, input);
-        ProfileState saved = freshState();
+        const console::ModelDescription &m = which == 0 ? model() : console_compact::compactModel();
+        ProfileState saved = freshState(m);
         QRandomGenerator rng(1234 + input);
         for (auto &t : saved.tables)
             for (int p = t.firstPreset(); p <= t.lastPreset(); ++p)
                 for (int j = 0; j < t.width(); ++j)
                     t.cell(p, j).value = quint8(rng.bounded(256));
-        saved.inputSelect = {false, false, false, false};
+        std::fill(saved.inputSelect.begin(), saved.inputSelect.end(), false);
         if (input >= 0)
             saved.inputSelect[input] = true;
         saved.ex = saved.mute = true;
-        saved.saveMode = saved.fbx = saved.lock = false;
-        saved.groupMode = 1;
-        console::StartPanel panel(model().startPanel);
+        saved.fbx = saved.lock = false;
+        // Only a model with them keeps SAVEMODE and the mode.
+        saved.saveMode = false;
+        saved.groupMode = m.groups.count > 0 ? 1 : 0;
+        console::StartPanel panel(m.startPanel);
         const std::pair<int, int> spins[] = {{1, 70}, {0, 10}, {2, 5}, {4, 0}, {3, 0},
-                                             {5, 3}, {7, 80}, {6, 80}, {8, 7}, {12, 3}};
+                                             {5, 3}, {7, 80}, {6, 80}, {8, 7}};
         for (auto [i, v] : spins)
             QVERIFY(panel.setSpinValue(i, v));
+        for (int g : m.startPanel.groupSpins)
+            QVERIFY(panel.setSpinValue(g, 3));
         console::readStartPanel(panel, saved);
-        QVERIFY(console::saveProfile(model().profile, saved, path("rt.Corvantide")));
+        QVERIFY(console::saveProfile(m.profile, saved, path("rt.Corvantide")));
 
-        const ProfileImport::Result r
-            = ProfileImport::dryRun(model(), freshState(), path("rt.Corvantide"));
+        const ProfileImport::Result r = ProfileImport::dryRun(m, freshState(m), path("rt.Corvantide"));
         QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
         QVERIFY(*r.state == saved);
     }
 
     // Any bytes end within a second in one of the three outcomes; an
-    // imported state keeps the panel's own rules.
+    // imported state keeps the panel's own rules. Each model's layout.
+    void fuzzedFiles_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("large") << 0;
+        QTest::newRow("compact") << 1;
+    }
     void fuzzedFiles()
     {
-        QRandomGenerator rng(20261216);
+        QFETCH(int, which);
+        const console::ModelDescription &m
+            = which == 0 ? model() : console_compact::compactModel();
+        const QByteArray type = m.profile.modelName.toLatin1();
+        QRandomGenerator rng(20261216 + which);
         QByteArray valid = "[Main]\r\n";
-        for (const QString &key : testsupport::largeProfileKeys())
-            valid += key.toLatin1() + "=" + (key == "Type" ? "Q-5" : "1") + "\r\n";
+        for (const console::ProfileEntry &e : console::profileEntries(m.profile, freshState(m)))
+            valid += e.key.toLatin1() + "=" + (e.key == "Type" ? type : "1") + "\r\n";
         const QByteArray junkValues[] = {"", "-", "+7", "65536", "300", "true", "x", "80",
                                          "0", "6", "\xff\xfe", "99999999999999999999"};
         for (int round = 0; round < 200; ++round) {
@@ -526,7 +547,7 @@ private slots:
                 break;
             }
             case 2: // duplicate sections and keys
-                bytes = valid + "[Main]\r\nType=Q-5\r\nVOL0.0=7\r\n" + valid.mid(8, 400);
+                bytes = valid + "[Main]\r\nType=" + type + "\r\nVOL0.0=7\r\n" + valid.mid(8, 400);
                 break;
             case 3: // no line ends
                 bytes = valid;
@@ -543,19 +564,20 @@ private slots:
             putFile(path("fuzz"), bytes);
             QElapsedTimer timer;
             timer.start();
-            const ProfileImport::Result r
-                = ProfileImport::dryRun(model(), freshState(), path("fuzz"));
+            const ProfileImport::Result r = ProfileImport::dryRun(m, freshState(m), path("fuzz"));
             QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(round)));
             QVERIFY(r.outcome != ProfileImport::Outcome::NoFile);
             QCOMPARE(r.state.has_value(), r.outcome == ProfileImport::Outcome::Imported);
             if (r.state) {
                 const ProfileState &s = *r.state;
+                const console::StartPanelDescription &panel = m.startPanel;
                 for (int c = 0; c < 3; ++c) {
                     QVERIFY(s.spins[3 * c] <= s.spins[3 * c + 1]);
-                    QVERIFY(s.spins[3 * c + 1] <= 80);
+                    QVERIFY(s.spins[3 * c + 1] <= panel.volumeMax);
+                    QVERIFY(s.spins[3 * c + 2] <= panel.channels[c].modeMax);
                 }
-                QVERIFY(s.spins[2] <= 5 && s.spins[5] <= 5 && s.spins[8] <= 7);
-                QVERIFY(s.spins[9] == s.spins[12] && s.spins[12] == s.spins[15]);
+                for (int g : panel.groupSpins)
+                    QCOMPARE(s.spins[g], s.spins[panel.groupSpins.front()]);
                 QVERIFY(std::count(s.inputSelect.begin(), s.inputSelect.end(), true) <= 1);
             }
         }
