@@ -46,9 +46,12 @@ void ConsoleWindow::onOptionEx3Click(int i)
     button->setValue(!button->value());
     const bool on = button->value();
     if (reset) {
+        // The defaults lay the effect page out again, which pumps events,
+        // and so does the box: the window may have gone meanwhile.
         LoadDefaults(false);
+        if (!alive)
+            return;
         platform::prompter().warning(model_.window.resetDoneMessage);
-        // The box runs events: the window may have been closed meanwhile.
         if (!alive)
             return;
         button->setValue(false);
