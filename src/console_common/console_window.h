@@ -3,6 +3,7 @@
 #include "console_common/console_tables.h"
 #include "console_common/link_engine.h"
 #include "console_common/link_view.h"
+#include "console_common/look_pictures.h"
 #include "console_common/model_description.h"
 #include "console_common/page_layout.h"
 #include "console_common/profile_state.h"
@@ -201,15 +202,8 @@ protected:
     // A look-only picture of the design (a header strip or a side panel).
     void setPicture(const QString &name, const QPixmap &picture);
 
-    // A console's look-only pictures by resource path: the background, the
-    // design's pictures by name and the window icon's sizes. A path that
-    // loads nothing (a picture not drawn yet) leaves its picture as it was.
-    struct LookPictures
-    {
-        QString background;
-        std::vector<std::pair<QString, QString>> pictures; // name, path
-        QStringList icons;
-    };
+    // A console's look-only pictures shown; a path that loads nothing (a
+    // picture not drawn yet) leaves its picture as it was.
     void showPictures(const LookPictures &pictures);
     // The window in the middle of the primary screen.
     void centreOnScreen();

@@ -25,21 +25,7 @@ MainFrm_Big::MainFrm_Big(QWidget *parent)
 
 void MainFrm_Big::init()
 {
-    LookPictures looks;
-    ensurePicturesRegistered();
-    looks.background = QString::fromLatin1(pictures::kBackground);
-    for (const auto &[name, path] : {std::pair{"Picture1", pictures::kPicture1},
-                                     std::pair{"Picture2", pictures::kPicture2},
-                                     std::pair{"Picture3", pictures::kPicture3},
-                                     std::pair{"Picture4", pictures::kPicture4},
-                                     std::pair{"Picture5", pictures::kPicture5},
-                                     std::pair{"Picture8", pictures::kPicture8}})
-        looks.pictures.emplace_back(QString::fromLatin1(name), QString::fromLatin1(path));
-    // The group panel shows group 1 lit until a group is chosen.
-    looks.pictures.emplace_back(QStringLiteral("Picture7"), pictures::groupStrip(0));
-    for (const char *path : {pictures::kIcon16, pictures::kIcon32, pictures::kIcon48})
-        looks.icons << QString::fromLatin1(path);
-    showPictures(looks);
+    showPictures(pictures::lookPictures());
     connectSaveMode(*this);
     centreOnScreen();
     groupButtonTops_ = model().groups.buttonTops.split(QLatin1Char(','));

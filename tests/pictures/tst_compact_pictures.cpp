@@ -2,44 +2,34 @@
 #include "support/isolation.h"
 
 #include <QImage>
+#include <QMap>
 #include <QTest>
-
-namespace pictures = console_compact::pictures;
 
 class TestCompactPictures : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        testsupport::isolateUserSettings();
-        console_compact::ensurePicturesRegistered();
-        // A second call must be harmless.
-        console_compact::ensurePicturesRegistered();
-    }
+    void initTestCase() { testsupport::isolateUserSettings(); }
 
     // Strip widths are the design's twips / 15; the background is wider than
-    // the 923-pixel client area by design.
-    void loadsAtItsSize_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("background") << QString(pictures::kBackground) << QSize(927, 563);
-        QTest::newRow("Picture1") << QString(pictures::kPicture1) << QSize(641, 14);
-        QTest::newRow("Picture2") << QString(pictures::kPicture2) << QSize(565, 14);
-        QTest::newRow("Picture3") << QString(pictures::kPicture3) << QSize(649, 14);
-        QTest::newRow("Picture5") << QString(pictures::kPicture5) << QSize(645, 14);
-        QTest::newRow("icon16") << QString(pictures::kIcon16) << QSize(16, 16);
-        QTest::newRow("icon32") << QString(pictures::kIcon32) << QSize(32, 32);
-        QTest::newRow("icon48") << QString(pictures::kIcon48) << QSize(48, 48);
-    }
+    // the 923-pixel client area by design. Every picture the window shows is
+    // here, and a second registration is harmless.
     void loadsAtItsSize()
     {
-        QFETCH(QString, path);
-        QFETCH(QSize, size);
-        const QImage img(path);
-        QVERIFY2(!img.isNull(), qPrintable(path));
-        QCOMPARE(img.size(), size);
+        const QMap<QString, QSize> sizes{
+            {QStringLiteral("background"), QSize(927, 563)}, {QStringLiteral("Picture1"), QSize(641, 14)},
+            {QStringLiteral("Picture2"), QSize(565, 14)},    {QStringLiteral("Picture3"), QSize(649, 14)},
+            {QStringLiteral("Picture5"), QSize(645, 14)},    {QStringLiteral("icon16"), QSize(16, 16)},
+            {QStringLiteral("icon32"), QSize(32, 32)},       {QStringLiteral("icon48"), QSize(48, 48)}};
+        console_compact::lookPictures();
+        const auto all = console_compact::lookPictures().all();
+        QCOMPARE(int(all.size()), int(sizes.size()));
+        for (const auto &[name, path] : all) {
+            QVERIFY2(sizes.contains(name), qPrintable(name));
+            const QImage img(path);
+            QVERIFY2(!img.isNull(), qPrintable(path));
+            QCOMPARE(img.size(), sizes.value(name));
+        }
     }
 };
 

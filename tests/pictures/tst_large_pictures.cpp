@@ -2,6 +2,7 @@
 #include "support/isolation.h"
 
 #include <QImage>
+#include <QMap>
 #include <QTest>
 
 namespace pictures = console_large::pictures;
@@ -32,38 +33,30 @@ class TestLargePictures : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        testsupport::isolateUserSettings();
-        console_large::ensurePicturesRegistered();
-        // A second call must be harmless.
-        console_large::ensurePicturesRegistered();
-    }
+    void initTestCase() { testsupport::isolateUserSettings(); }
 
-    void loadsAtItsSize_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("background") << QString(pictures::kBackground) << QSize(1010, 694);
-        QTest::newRow("Picture1") << QString(pictures::kPicture1) << QSize(645, 14);
-        QTest::newRow("Picture2") << QString(pictures::kPicture2) << QSize(467, 14);
-        QTest::newRow("Picture3") << QString(pictures::kPicture3) << QSize(653, 14);
-        QTest::newRow("Picture4") << QString(pictures::kPicture4) << QSize(657, 14);
-        QTest::newRow("Picture5") << QString(pictures::kPicture5) << QSize(653, 14);
-        QTest::newRow("Picture8") << QString(pictures::kPicture8) << QSize(109, 484);
-        QTest::newRow("icon16") << QString(pictures::kIcon16) << QSize(16, 16);
-        QTest::newRow("icon32") << QString(pictures::kIcon32) << QSize(32, 32);
-        QTest::newRow("icon48") << QString(pictures::kIcon48) << QSize(48, 48);
-        for (int g = 0; g < 6; ++g)
-            QTest::newRow(qPrintable(QStringLiteral("B%1").arg(g + 1))) << pictures::groupStrip(g) << QSize(60, 473);
-    }
+    // Every picture the window shows, and the six group strips, at its size;
+    // a second registration is harmless.
     void loadsAtItsSize()
     {
-        QFETCH(QString, path);
-        QFETCH(QSize, size);
-        const QImage img(path);
-        QVERIFY2(!img.isNull(), qPrintable(path));
-        QCOMPARE(img.size(), size);
+        const QMap<QString, QSize> sizes{
+            {QStringLiteral("background"), QSize(1010, 694)}, {QStringLiteral("Picture1"), QSize(645, 14)},
+            {QStringLiteral("Picture2"), QSize(467, 14)},     {QStringLiteral("Picture3"), QSize(653, 14)},
+            {QStringLiteral("Picture4"), QSize(657, 14)},     {QStringLiteral("Picture5"), QSize(653, 14)},
+            {QStringLiteral("Picture8"), QSize(109, 484)},    {QStringLiteral("Picture7"), QSize(60, 473)},
+            {QStringLiteral("icon16"), QSize(16, 16)},        {QStringLiteral("icon32"), QSize(32, 32)},
+            {QStringLiteral("icon48"), QSize(48, 48)}};
+        pictures::lookPictures();
+        auto all = pictures::lookPictures().all();
+        QCOMPARE(int(all.size()), int(sizes.size()));
+        for (int g = 0; g < 6; ++g)
+            all.emplace_back(QStringLiteral("Picture7"), pictures::groupStrip(g));
+        for (const auto &[name, path] : all) {
+            QVERIFY2(sizes.contains(name), qPrintable(name));
+            const QImage img(path);
+            QVERIFY2(!img.isNull(), qPrintable(path));
+            QCOMPARE(img.size(), sizes.value(name));
+        }
     }
 
     // The group strips are 32-bit pictures with an alpha channel, named B1 to
