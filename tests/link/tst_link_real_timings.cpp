@@ -32,9 +32,9 @@ QList<qint64> stamps(const MockProcessor &p, const QByteArray &bytes)
 
 QByteArray identify(quint8 id) { return linkrig::frame(0xE2, 0, 0, 0, id); }
 
-bool near(qint64 actual, qint64 expected, qint64 slack = 120)
+bool near(qint64 actual, qint64 expected, qint64 slack = 120, qint64 early = 15)
 {
-    return actual >= expected - 15 && actual <= expected + slack;
+    return actual >= expected - early && actual <= expected + slack;
 }
 
 #define VERIFY_NEAR(actual, expected)                                                              \
@@ -92,7 +92,10 @@ private slots:
         VERIFY_NEAR(t.elapsed(), 4000);
         const QList<qint64> beats = stamps(proc, kHeartbeat);
         QVERIFY(beats.size() >= 2);
-        VERIFY_NEAR(beats[1] - beats[0], m.heartbeatMs);
+        // A periodic timer keeps its schedule: a tick that ran late under
+        // load makes the next interval shorter by as much.
+        QVERIFY2(near(beats[1] - beats[0], m.heartbeatMs, 120, 120),
+                 qPrintable(QString("%1 ms, expected %2 ms").arg(beats[1] - beats[0]).arg(m.heartbeatMs)));
 
         // Both ports silent: an attempt is two probes, then 2000 ms to the next.
         silent.clearReceived();
