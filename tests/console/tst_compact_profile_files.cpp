@@ -9,6 +9,8 @@
 #include "console_large/large_model.h"
 #include "platform/services.h"
 #include "support/file_faults.h"
+#include "support/profile_keys.h"
+#include "support/profile_state_fixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,56 +26,9 @@ namespace {
 
 const console::ModelDescription &compact() { return console_compact::compactModel(); }
 
-// A state as the console's reset leaves the start panel; tables, switches
-// and volumes all 0.
 ProfileState freshState(const console::ModelDescription &m = compact())
 {
-    ProfileState s(m);
-    console::StartPanel panel(m.startPanel);
-    for (int i = 0; i < panel.count(); ++i)
-        if (panel.exists(i))
-            panel.spinChange(i);
-    console::readStartPanel(panel, s);
-    return s;
-}
-
-// The compact layout's keys in write order, as the file format lists them.
-QStringList compactKeys()
-{
-    QStringList keys{"Type"};
-    for (int p = 0; p < 14; ++p)
-        for (int j = 0; j < 16; ++j)
-            keys << QStringLiteral("Music%1.%2").arg(p).arg(j);
-    for (const char *prefix : {"Mic", "Eff"})
-        for (int p = 0; p < 14; ++p)
-            for (int j = 0; j < 9; ++j)
-                keys << QStringLiteral("%1%2.%3").arg(QLatin1String(prefix)).arg(p).arg(j);
-    keys << "INPUTSELECT" << "EX" << "FBX" << "MUTE" << "LOCK";
-    for (int c = 0; c < 3; ++c)
-        for (int k = 0; k < 3; ++k)
-            keys << QStringLiteral("VOL%1.%2").arg(c).arg(k);
-    return keys;
-}
-
-struct Ini
-{
-    QStringList keys;
-    QStringList values;
-    QString value(const QString &key) const { return values.value(keys.indexOf(key)); }
-};
-
-Ini parseMain(const QByteArray &bytes)
-{
-    Ini out;
-    for (QString line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0) {
-            out.keys << line.left(eq);
-            out.values << line.mid(eq + 1);
-        }
-    }
-    return out;
+    return testsupport::freshProfileState(m);
 }
 
 const QString kTypeMessage = QStringLiteral("您导入的文件不是NOX-7400PE的配置文件。");
@@ -115,8 +70,8 @@ private slots:
         s.fbx = true;
         QVERIFY(console::saveProfile(compact().profile, s, path("new.Corvantide")));
 
-        const Ini ini = parseMain(fileBytes(path("new.Corvantide")));
-        QCOMPARE(ini.keys, compactKeys());
+        const testsupport::IniLines ini = testsupport::parseIni(fileBytes(path("new.Corvantide")));
+        QCOMPARE(ini.keys, testsupport::compactProfileKeys());
         QCOMPARE(ini.keys.size(), 491);
         QCOMPARE(ini.value("Type"), "NOX-7400PE");
         QCOMPARE(ini.value("Music13.15"), "1");

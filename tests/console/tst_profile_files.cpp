@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "support/file_faults.h"
 #include "support/profile_keys.h"
+#include "support/profile_state_fixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,44 +35,13 @@ public:
 
 const console::ModelDescription &model() { return console_large::largeModel(); }
 
-// A console's state as its reset leaves the start panel: Min 0, Max 80,
-// modes and group 0; tables, switches and volumes all 0.
 ProfileState freshState(const console::ModelDescription &m = model())
 {
-    ProfileState s(m);
-    console::StartPanel panel(m.startPanel);
-    for (int i = 0; i < panel.count(); ++i)
-        if (panel.role(i) != console::StartPanel::Role::None)
-            panel.spinChange(i);
-    console::readStartPanel(panel, s);
-    return s;
+    return testsupport::freshProfileState(m);
 }
 
-// The keys and values of the one section of an INI text, in file order.
-struct IniLines
-{
-    QStringList sections;
-    QStringList keys;
-    QStringList values;
-};
-
-IniLines parseIni(const QByteArray &bytes)
-{
-    IniLines out;
-    for (QString line : QString::fromLatin1(bytes).split(QLatin1Char('\n'))) {
-        line = line.trimmed();
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            out.sections << line;
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        out.keys << line.left(eq);
-        out.values << line.mid(eq + 1);
-    }
-    return out;
-}
+using testsupport::IniLines;
+using testsupport::parseIni;
 
 } // namespace
 
