@@ -1,25 +1,5 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot-compact.png: the compact console (compact-preview)
-# under its own X server, connected to the mock processor playing the compact
-# model. Needs xvfb, xdotool, x11-apps (xwd), imagemagick and a CJK font, and
-# a build in ./build.
-set -eu
-cd "$(dirname "$0")/.."
-if [ -z "${IN_XVFB:-}" ]; then
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-work=$(mktemp -d)
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-sleep 60 | ./build/mock-processor --link "$work/processor" --model compact >/dev/null 2>"$work/mock.log" &
-mock=$!
-for _ in $(seq 100); do [ -e "$work/processor" ] && break; sleep 0.05; done
-printf '[Settings]\nUserCommPort=0\n[Ports]\nCOM1=%s\n' "$work/processor" >"$XDG_CONFIG_HOME/NOX-7400PE.ini"
-QT_QPA_PLATFORM=xcb ./build/compact-preview >/dev/null 2>&1 &
-app=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pelliquor$' | head -1)
-sleep 3   # connected and a heartbeat on
-xwd -silent -id "$win" | convert xwd:- png:docs/screenshot-compact.png
-kill "$app" "$mock"
-rm -rf "$work"
+# Takes docs/screenshot-compact.png: the compact console (compact-preview),
+# connected to the mock processor playing the compact model; the compact
+# console finds it by its sweep from COM1.
+exec "$(dirname "$0")/screenshot-console.sh" compact-preview Pelliquor compact 0 docs/screenshot-compact.png
