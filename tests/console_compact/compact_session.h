@@ -6,7 +6,6 @@
 
 #include "compact_window.h"
 
-#include "controls/progress_bar.h"
 #include "support/isolation.h"
 
 #include <QMutex>
@@ -54,35 +53,9 @@ struct Session : Connected
         return out;
     }
 
-    // From now on, each write of the bar's Value as (frames written so far, value).
-    QList<QPair<int, int>> &watchBar()
-    {
-        MainFrm_Small &w = window();
-        QObject::connect(w.C_ProgressBar1(), &controls::CustomControl::designChanged, &barGuard,
-                         [this, &w](const QString &property) {
-                             if (property == QLatin1String("Value"))
-                                 barWrites << qMakePair(w.engine().state().ProgressCount,
-                                                        w.C_ProgressBar1()->property("Value").toInt());
-                         });
-        return barWrites;
-    }
-
     mutable QMutex mutex;
     QList<QByteArray> everything;
-    QObject barGuard;
-    QList<QPair<int, int>> barWrites;
 };
-
-// The bar over an operation of `frames` frames and a fixed total: written at
-// every fifth frame and at every frame from the total on, capped at 100.
-inline QList<QPair<int, int>> expectedBar(int frames, int total)
-{
-    QList<QPair<int, int>> out;
-    for (int n = 1; n <= frames; ++n)
-        if (n % 5 == 0 || n >= total)
-            out << qMakePair(n, qMin(100, n * 100 / total));
-    return out;
-}
 
 // Frames of one command since the last clear.
 inline QList<QByteArray> framesOf(const Connected &c, int command)

@@ -84,13 +84,6 @@ QList<QByteArray> expectedRead()
     return out;
 }
 
-bool noFurtherFrames(Session &s, int ms = 600)
-{
-    const int before = s.frames().size();
-    QTest::qWait(ms);
-    return s.frames().size() == before;
-}
-
 // The compact link with its commit and MUTE pauses kept short.
 console::LinkModel quickPauseLink()
 {
@@ -158,7 +151,8 @@ private slots:
         }
         w.presetListClick(2, 2);   // EFF3, preset 22
         s.processor.clearReceived();
-        const QList<QPair<int, int>> &bar = s.watchBar();
+        const testsupport::BarWatch<MainFrm_Small> watch(s.window());
+        const QList<QPair<int, int>> &bar = watch.writes;
 
         emit w.C_Button1(0)->Click();
 
@@ -170,7 +164,7 @@ private slots:
         QVERIFY(s.fixture->prompter.shown.isEmpty());
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
-        QCOMPARE(bar, compactsession::expectedBar(490, 489));
+        QCOMPARE(bar, testsupport::expectedProgress(490, 489));
 
         // Every byte stored as it came, the switch cells too.
         for (const TableFrame &t : tableOrder())
@@ -216,7 +210,7 @@ private slots:
         QCOMPARE(s.fixture->prompter.shown, QStringList{kReadError});
         QCOMPARE(s.frames().size(), framesSent);
         QCOMPARE(s.frames().last(), frame(Read, StartMode, 0, channel, 0));
-        QVERIFY(noFurtherFrames(s));
+        QVERIFY(s.noFurtherFrames());
         QVERIFY(w.isEnabled());
     }
 
@@ -264,7 +258,8 @@ private slots:
         w.C_OptionEx3(1)->setValue(true);
         w.C_FlagBar1()->setValue(false);
         w.C_FlagBar4()->setValue(true);
-        const QList<QPair<int, int>> &bar = s.watchBar();
+        const testsupport::BarWatch<MainFrm_Small> watch(s.window());
+        const QList<QPair<int, int>> &bar = watch.writes;
 
         emit w.C_Button1(1)->Click();
 
@@ -279,7 +274,7 @@ private slots:
                  << frame(Store, Input, 0, 0, onInput >= 0 ? onInput : 3) << frame(Commit, 0, 0, 0, 0);
         QCOMPARE(expected.size(), 491);
         QCOMPARE(s.frames(), expected);
-        QCOMPARE(bar, compactsession::expectedBar(491, 490));
+        QCOMPARE(bar, testsupport::expectedProgress(491, 490));
         QVERIFY(w.engine().isConnected());
         QVERIFY(w.isEnabled());
         QVERIFY(s.fixture->prompter.shown.isEmpty());
@@ -345,7 +340,8 @@ private slots:
         QVERIFY(w.startPanel().setSpinValue(4, 60));
         w.startPanel().spinChange(4);
         s.processor.clearReceived();
-        const QList<QPair<int, int>> &bar = s.watchBar();
+        const testsupport::BarWatch<MainFrm_Small> watch(s.window());
+        const QList<QPair<int, int>> &bar = watch.writes;
 
         w.SyncDevice();
 
@@ -362,7 +358,7 @@ private slots:
             expected << frame(Read, block, 0, 0, 0);
         QCOMPARE(expected.size(), 42);
         QCOMPARE(s.frames(), expected);
-        QCOMPARE(bar, compactsession::expectedBar(42, 41));
+        QCOMPARE(bar, testsupport::expectedProgress(42, 41));
         QCOMPARE(bar.first(), qMakePair(5, 12));
         QVERIFY(w.isEnabled());
         // The effect values stay: no reset of the effect table.

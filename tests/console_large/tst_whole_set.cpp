@@ -101,36 +101,8 @@ QList<QByteArray> expectedRead(const Kinds &groups)
     return out;
 }
 
-// Where the bar is written during an operation of `frames` frames with a
-// total: every fifth frame, and every frame from the total on, capped at 100.
-QList<QPair<int, int>> expectedProgress(int frames, int total)
-{
-    QList<QPair<int, int>> out;
-    for (int n = 1; n <= frames; ++n) {
-        if (n % 5 == 0 || n >= total)
-            out << qMakePair(n, qMin(100, n * 100 / total));
-    }
-    return out;
-}
-
-// Records each bar write with the frame count and whether the window was enabled.
-struct BarWatch
-{
-    explicit BarWatch(MainFrm_Big &w)
-    {
-        QObject::connect(w.C_ProgressBar1(), &controls::CustomControl::designChanged, &guard,
-                         [this, &w](const QString &property) {
-                             if (property != QLatin1String("Value"))
-                                 return;
-                             writes << qMakePair(w.engine().state().ProgressCount,
-                                                 w.C_ProgressBar1()->property("Value").toInt());
-                             enabledDuring |= w.isEnabled();
-                         });
-    }
-    QObject guard;
-    QList<QPair<int, int>> writes;
-    bool enabledDuring = false;
-};
+using testsupport::expectedProgress;
+using BarWatch = testsupport::BarWatch<MainFrm_Big>;
 
 void setGroupKinds(mock::MockProcessor &m, const Kinds &kinds)
 {
@@ -143,14 +115,6 @@ void fillProcessorTables(mock::MockProcessor &m, const Kinds &groups)
     for (const TableFrame &t : tableOrder(groups))
         m.setCell(static_cast<quint8>(t.block), static_cast<quint8>(storedSlot(t.block, t.preset)),
                   static_cast<quint8>(t.address), static_cast<quint8>(cellByte(t.block, t.preset, t.param)));
-}
-
-// Frames stay as they are for a while: nothing more was sent.
-bool noFurtherFrames(Connected &c, int ms = 600)
-{
-    const int before = c.frames().size();
-    QTest::qWait(ms);
-    return c.frames().size() == before;
 }
 
 console::LinkModel quickCommitLink()
@@ -317,7 +281,7 @@ private slots:
         QCOMPARE(c.fixture->prompter.shown, QStringList{kReadError});
         QCOMPARE(c.frames().size(), framesSent);
         QCOMPARE(c.frames().last(), frame(Read, block, 0, address, 0));
-        QVERIFY(noFurtherFrames(c));
+        QVERIFY(c.noFurtherFrames());
         QVERIFY(w.isEnabled());
         QVERIFY(!w.engine().state().ProgressActive);
         if (block == 3 && address == 0)

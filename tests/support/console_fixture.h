@@ -8,6 +8,8 @@
 // W is constructed as W(comm::RS232Port &, const console::LinkModel &).
 
 #include "console_common/link_model.h"
+#include "controls/custom_control.h"
+#include "controls/progress_bar.h"
 #include "link/comm_indicator.h"
 #include "link/comm_log.h"
 #include "link/program_state.h"
@@ -108,9 +110,50 @@ struct ConnectedConsole
         return out;
     }
 
+    // Frames stay as they are for a while: nothing more was sent.
+    bool noFurtherFrames(int ms = 600)
+    {
+        const int before = frames().size();
+        QTest::qWait(ms);
+        return frames().size() == before;
+    }
+
     mock::MockProcessor processor;
     std::unique_ptr<ConsoleFixture<W>> fixture;
 };
+
+// Records each write of the progress bar's Value as (frames sent so far,
+// value), and whether the window was enabled at any of them.
+template <class W>
+struct BarWatch
+{
+    explicit BarWatch(W &w)
+    {
+        QObject::connect(w.C_ProgressBar1(), &controls::CustomControl::designChanged, &guard,
+                         [this, &w](const QString &property) {
+                             if (property != QLatin1String("Value"))
+                                 return;
+                             writes << qMakePair(w.engine().state().ProgressCount,
+                                                 w.C_ProgressBar1()->property("Value").toInt());
+                             enabledDuring |= w.isEnabled();
+                         });
+    }
+    QObject guard;
+    QList<QPair<int, int>> writes;
+    bool enabledDuring = false;
+};
+
+// Where the bar is written during an operation of `frames` frames with a
+// fixed total: every fifth frame, and every frame from the total on, capped
+// at 100.
+inline QList<QPair<int, int>> expectedProgress(int frames, int total)
+{
+    QList<QPair<int, int>> out;
+    for (int n = 1; n <= frames; ++n)
+        if (n % 5 == 0 || n >= total)
+            out << qMakePair(n, qMin(100, n * 100 / total));
+    return out;
+}
 
 inline QByteArray frame(int command, int block, int slot, int address, int value)
 {
