@@ -336,7 +336,6 @@ void ConsoleWindow::runLoad(int consoleModel)
     LoadDefaults(false);
     resetLog();
     startLink();
-    // The four buttons were connected with the window (connectWholeSet).
 }
 
 void ConsoleWindow::resetLog()

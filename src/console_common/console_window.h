@@ -12,13 +12,10 @@
 #include <QPixmap>
 #include <QPoint>
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 #include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class QFrame;
 class QKeyEvent;
@@ -212,8 +209,8 @@ protected:
     // preset current, the window registered as the console of consoleModel,
     // the addresses, fader titles off, the microphone header, music page 0,
     // the effect page, the preset lists filled and bound, connectPanels(),
-    // the full reset, the log's first text, the link started, and the
-    // profile buttons bound.
+    // the full reset, the log's first text and the link started. The four
+    // buttons are bound with the window itself (connectWholeSet).
     void runLoad(int consoleModel);
     // A console's own panels, bound before the reset.
     virtual void connectPanels() {}
