@@ -126,7 +126,8 @@ int inputButtons(const ConsoleWindow &w)
 // disabled again because applying the mode enables it.
 bool readPanel(Run &run, const std::vector<PanelSetting> &order)
 {
-    const WholeSetDescription &ws = run.w().model().wholeSet;
+    // "No input chosen" is one value, on the link as in a profile.
+    const int inputNone = run.w().model().profile.inputNone;
     for (PanelSetting s : order) {
         const std::optional<quint8> r = run.read(blockOf(s), 0, 0);
         if (!r)
@@ -146,7 +147,7 @@ bool readPanel(Run &run, const std::vector<PanelSetting> &order)
             const int n = inputButtons(w);
             for (int i = 0; i < n; ++i)
                 w.C_OptionEx2(i)->setValue(false);
-            if (*r < ws.inputNone && *r < n)
+            if (*r < inputNone && *r < n)
                 w.C_OptionEx2(*r)->setValue(true);
         }
     }
@@ -329,7 +330,7 @@ void ConsoleWindow::UploadAll()
             } else if (const controls::C_FlagBar *f = flagOf(*this, s)) {
                 value = f->value() ? 1 : 0;
             } else if (s == PanelSetting::InputSelect) {
-                value = ws.inputNone;
+                value = model_.profile.inputNone;
                 for (int i = 0; i < inputButtons(*this); ++i) {
                     if (C_OptionEx2(i)->value()) {
                         value = i;

@@ -276,7 +276,6 @@ struct WholeSetDescription
     std::vector<PanelSetting> readPanel;
     std::vector<PanelSetting> uploadPanel;
     std::vector<PanelSetting> syncPanel;
-    int inputNone = 0;               // input-select value for "no input on"
     bool syncReadsGroupKinds = false;
     bool syncResetsEffects = false;  // LoadDefaults(true) after the group kinds
     bool readRestoresLocked = false; // locked effect presets take their rows back

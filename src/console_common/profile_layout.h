@@ -58,7 +58,7 @@ struct ProfileLayout
     std::vector<ProfileSettingKey> readSettings;
 
     int inputButtons = 0;           // C_OptionEx2(0..inputButtons - 1)
-    int inputNone = 0;              // INPUTSELECT when no button is on
+    int inputNone = 0;              // INPUTSELECT, and the input-select value on the link, when no button is on
 
     // Start settings: prefix c "." k for channel c 0..2 and k 0 (Min box),
     // 1 (Max box), 2 (Mode spin), on Text1/VScroll1 index 3c + k.

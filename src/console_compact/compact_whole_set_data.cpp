@@ -15,7 +15,6 @@ console::WholeSetDescription compactWholeSet()
     w.uploadPanel = w.readPanel;
     w.syncPanel = w.readPanel;
     // No group kinds to read, no effect reset, no fixed presets to restore.
-    w.inputNone = 3;
     w.notConnected = QStringLiteral("还没有连接到目标机。");
     w.readError = QStringLiteral("从机器读数据时出错！");
     return w;

@@ -59,7 +59,6 @@ console::ModelDescription build()
                      PanelSetting::SaveMode, PanelSetting::InputSelect};
     w.syncPanel = {PanelSetting::Mute, PanelSetting::Lock, PanelSetting::Ex, PanelSetting::SaveMode,
                    PanelSetting::GroupMode, PanelSetting::Fbx, PanelSetting::InputSelect};
-    w.inputNone = 4;
     w.syncReadsGroupKinds = true;
     w.syncResetsEffects = true;
     w.readRestoresLocked = true;
