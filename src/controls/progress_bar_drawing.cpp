@@ -128,5 +128,4 @@ void ProgressBarPainter::draw(QImage &surface, int percent)
     drawText(p, font_, w, percent);
 }
 
-
 } // namespace controls
