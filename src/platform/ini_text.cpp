@@ -64,13 +64,17 @@ bool splitKeyLine(QByteArrayView line, QByteArrayView *key, QByteArrayView *valu
     return true;
 }
 
+const QByteArrayView kUtf8Bom("\xEF\xBB\xBF");
+
 } // namespace
 
 IniText IniText::parse(const QByteArray &bytes)
 {
     IniText text;
     text.text_ = bytes;
-    qsizetype start = 0;
+    if (QByteArrayView(bytes).startsWith(kUtf8Bom))
+        text.bomSize_ = static_cast<quint32>(kUtf8Bom.size());
+    qsizetype start = text.bomSize_;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -133,6 +137,7 @@ QByteArray IniText::toBytes(QByteArrayView lineEnd) const
 
     QByteArray out;
     out.reserve(text_.size() + static_cast<qsizetype>(lines_.size() + added_.size()) * lineEnd.size());
+    out.append(text_.first(bomSize_));
     const auto put = [&](quint32 line) {
         out.append(lineBytes(line));
         out.append(lineEnd);

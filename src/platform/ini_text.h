@@ -22,10 +22,13 @@ namespace platform {
 class IniText
 {
 public:
-    // Accepts CRLF and LF line ends; texts are UTF-8.
+    // Accepts CRLF and LF line ends; texts are UTF-8. A UTF-8 byte-order
+    // mark, which some editors put at the start, is no part of the first
+    // line: that line may be the first section's header.
     static IniText parse(const QByteArray &bytes);
     // Every line ends in lineEnd: CRLF, as the Windows profile functions
-    // write it, unless the caller asks for another.
+    // write it, unless the caller asks for another. A byte-order mark the
+    // file began with is kept in front.
     QByteArray toBytes(QByteArrayView lineEnd = "\r\n") const;
 
     // The key's value with the blanks around it removed, or nothing when the
@@ -74,6 +77,7 @@ private:
     void indexKey(quint32 section, quint32 line);
 
     QByteArray text_;                  // the file's bytes, then the bytes of changed lines
+    quint32 bomSize_ = 0;              // a leading byte-order mark's bytes in text_
     std::vector<Span> lines_;          // the file's lines in order; ids below lines_.size()
     std::vector<Added> added_;         // ids from lines_.size() on
     std::vector<Section> sections_;    // in file order, then added sections

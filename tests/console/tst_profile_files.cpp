@@ -277,6 +277,17 @@ private slots:
                                                    "", "GRP1"}));
     }
 
+    // A profile saved by an editor that starts files with a UTF-8
+    // byte-order mark is the same profile.
+    void byteOrderMarkIsNoPartOfTheProfile()
+    {
+        putFile(path("bom.Corvantide"), "\xEF\xBB\xBF[Main]\r\nType=Q-5\r\nMusic0.3=200\r\nEX=1\r\n");
+        const ProfileImport::Result r = ProfileImport::dryRun(model(), freshState(), path("bom.Corvantide"));
+        QCOMPARE(r.outcome, ProfileImport::Outcome::Imported);
+        QCOMPARE(r.state->tables[0].cell(0, 3).value, quint8(200));
+        QVERIFY(r.state->ex);
+    }
+
     void refusedFiles_data()
     {
         QTest::addColumn<QByteArray>("content");

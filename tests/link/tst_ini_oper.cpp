@@ -156,6 +156,16 @@ private slots:
         QCOMPARE(fileBytes(ini_.IniFileName), QByteArray("[Main]\r\nType=Q-5\r\nMusic0.0=4\r\n"));
     }
 
+    // The mark stays in front; the section it hid is found, not added again.
+    void byteOrderMarkKeptOnRewrite()
+    {
+        putFile(ini_.IniFileName, "\xEF\xBB\xBF[Main]\r\nType=Q-5\r\nMusic0.0=3\r\n");
+        write("Music0.0", "4");
+        write("EX", "1");
+        QCOMPARE(fileBytes(ini_.IniFileName),
+                 QByteArray("\xEF\xBB\xBF[Main]\r\nType=Q-5\r\nMusic0.0=4\r\nEX=1\r\n"));
+    }
+
     void reads_data()
     {
         QTest::addColumn<QByteArray>("content");   // "@" stands for the file's own path
@@ -184,6 +194,8 @@ private slots:
         QTest::newRow("cut then trimmed")
             << QByteArray("[Main]\r\nName=" + QByteArray(248, 'x') + "   y\r\n") << "Name"
             << QString(248, 'x');
+        QTest::newRow("byte-order mark before the section")
+            << QByteArray("\xEF\xBB\xBF[Main]\r\nType=Q-5\r\n") << "Type" << "Q-5";
         QTest::newRow("utf-8") << QByteArray("[Main]\r\nName=\xe6\xb7\xb7\xe5\x93\x8d\r\n") << "name"
                                << QString::fromUtf8("\xe6\xb7\xb7\xe5\x93\x8d");
     }

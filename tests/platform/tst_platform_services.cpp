@@ -121,6 +121,18 @@ private slots:
                  QByteArray("[Ports]\nCOM3=/dev/ttyUSB0\nCOM4=/dev/pts/3\n\n[Settings]\nUserCommPort=12\n"));
     }
 
+    // An editor that writes a byte-order mark leaves the first section
+    // readable, and a write finds it instead of adding a second one.
+    void settingsFileWithByteOrderMark()
+    {
+        putFile(settingsFile(), "\xEF\xBB\xBF[Settings]\nUserCommPort=7\n\n[Ports]\nCOM3=/dev/ttyUSB0\n");
+        auto &store = platform::settings();
+        QCOMPARE(store.read("NOX-7400PE", "Settings", "UserCommPort", "0"), QString("7"));
+        QVERIFY(store.write("NOX-7400PE", "Settings", "UserCommPort", "12"));
+        QCOMPARE(fileBytes(settingsFile()),
+                 QByteArray("\xEF\xBB\xBF[Settings]\nUserCommPort=12\n\n[Ports]\nCOM3=/dev/ttyUSB0\n"));
+    }
+
     // On a nearly full disk the write fails, says so, and keeps the old file.
     void failedSettingsWriteKeepsOldFile()
     {
