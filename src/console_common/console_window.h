@@ -239,6 +239,7 @@ private:
     void applyLayout(const PageLayout &layout);
     void onTab(int i);
     void onKey(QKeyEvent *key);
+    void rememberKey(const QKeyEvent *key, QWidget *receiver);
     void unload();
 
     controls::C_ScrollBar *fader(const char *array, int i) const;

@@ -28,13 +28,24 @@ bool ConsoleWindow::eventFilter(QObject *watched, QEvent *event)
         const bool travelling = key == lastKey_ && key->timestamp() == lastKeyTime_
                                 && lastKeyReceiver_ && w != lastKeyReceiver_
                                 && w->isAncestorOf(lastKeyReceiver_);
-        lastKey_ = key;
-        lastKeyTime_ = key->timestamp();
-        lastKeyReceiver_ = w;
-        if (!travelling && w->window() == this && isEnabled())
+        rememberKey(key, w);
+        if (!travelling && w->window() == this && isEnabled()) {
+            const QPointer<ConsoleWindow> alive(this);
             onKey(key);
+            // The port chooser takes keys of its own while it is open; the
+            // press that opened it then travels on, still known as this one.
+            if (alive)
+                rememberKey(key, w);
+        }
     }
     return false; // the key goes on to its control
+}
+
+void ConsoleWindow::rememberKey(const QKeyEvent *key, QWidget *receiver)
+{
+    lastKey_ = key;
+    lastKeyTime_ = key->timestamp();
+    lastKeyReceiver_ = receiver;
 }
 
 void ConsoleWindow::onKey(QKeyEvent *key)

@@ -6,6 +6,8 @@
 #include "controls/c_scroll_bar.h"
 #include "controls/image_button.h"
 #include "link/comm_set_frm.h"
+#include "link/program_state.h"
+#include "platform/settings_store.h"
 #include "support/isolation.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -174,6 +177,57 @@ private slots:
         QTest::keyClick(&w, 'c');
         QVERIFY(!comm::CommIndicator::instance());
         QCOMPARE(closer.choosers, 1);
+    }
+
+    // The "c" that opened the chooser travels on to the parents once the
+    // chooser is closed, however many keys the chooser took meanwhile: it
+    // opens one chooser, whose choice is written.
+    void chooserShownOnceWhateverKeysItTakes_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("enter");
+        for (const char *target : {"status label", "frame"}) {
+            QTest::newRow(QByteArray(target) + ", Enter") << QString(target) << true;
+            QTest::newRow(QByteArray(target) + ", Down and OK") << QString(target) << false;
+        }
+    }
+    void chooserShownOnceWhateverKeysItTakes()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, enter);
+        bigwindow::Fixture f;
+        MainFrm_Big &w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        comm::programState().userCommPort = 3;
+        QWidget *t = target == "frame" ? static_cast<QWidget *>(w.frame("Frame1"))
+                                       : static_cast<QWidget *>(w.Label4());
+
+        // Each chooser that comes up is answered as the user would.
+        int shown = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *chooser = qobject_cast<comm::CommSetFrm *>(QApplication::activeModalWidget());
+            if (!chooser || chooser->property("answered").toBool())
+                return;
+            chooser->setProperty("answered", true);
+            ++shown;
+            if (enter) {
+                QTest::keyClick(chooser->Combo1, Qt::Key_Return);
+            } else {
+                QTest::keyClick(chooser->Combo1, Qt::Key_Down);
+                QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+            }
+        });
+        answer.start();
+
+        QTest::keyClick(t, 'c');
+        QCOMPARE(shown, 1);
+        const int port = enter ? 3 : 4;
+        QCOMPARE(int(comm::programState().userCommPort), port);
+        QCOMPARE(platform::settings().read("NOX-7400PE", "Settings", "UserCommPort", "?"),
+                 QString::number(port));
     }
 
     void closeAnsweredNo()
