@@ -1,8 +1,11 @@
 #include "controls/option_pictures.h"
 
 #include "controls/bgr_colour.h"
+#include "controls/music_signs.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace controls {
 
@@ -60,6 +63,28 @@ QString captionOf(int index, bool value)
     default:
         return value ? QStringLiteral("Auto") : QStringLiteral("Manual");
     }
+}
+
+// The signs stand taller than the digits, as in printed music: about two
+// thirds of the face.
+constexpr qreal kSignShareOfHeight = 14.0 / 22.0;
+constexpr qreal kSignGap = 1.5;
+
+// A key-shift caption: the sign drawn as an outline, then its digit, the two
+// centred together on the face.
+void paintSignedCaption(QPainter &painter, const QRectF &box, const QPainterPath &sign, const QString &digits)
+{
+    const QFontMetricsF metrics(painter.font());
+    const qreal signWidth = sign.boundingRect().width();
+    const qreal gap = digits.isEmpty() ? 0.0 : kSignGap;
+    const qreal total = signWidth + gap + metrics.horizontalAdvance(digits);
+    // Whole pixels keep the stems crisp.
+    const qreal left = std::round(box.center().x() - total / 2.0);
+    const qreal top = std::round(box.center().y() - sign.boundingRect().height() / 2.0);
+    painter.fillPath(sign.translated(left, top), painter.pen().color());
+    const qreal textLeft = left + signWidth + gap;
+    painter.drawText(QRectF(textLeft, box.top(), box.right() - textLeft, box.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, digits);
 }
 
 } // namespace
@@ -128,16 +153,29 @@ void paintOptionExPicture(QPainter &painter, const OptionExPicture &picture)
     painter.setBrush(picture.fill);
     painter.drawRoundedRect(box, 4.0, 4.0);
 
+    const std::optional<MusicSign> sign =
+        picture.caption.isEmpty() ? std::nullopt : musicSignOf(picture.caption.front());
+    QPainterPath signPath;
+    QString text = picture.caption;
+    if (sign) {
+        signPath = musicSignPath(*sign, picture.size.height() * kSignShareOfHeight);
+        text = picture.caption.mid(1);
+    }
+    const qreal signRoom = sign ? signPath.boundingRect().width() + kSignGap : 0.0;
+
     // The caption is part of the picture: shrink it until it fits the face.
     QFont font(QStringLiteral("Arial"));
     font.setBold(true);
     font.setPointSizeF(9.0);
-    const int room = picture.size.width() - 6;
-    while (font.pointSizeF() > 5.0 && QFontMetrics(font).horizontalAdvance(picture.caption) > room)
+    const qreal room = picture.size.width() - 6 - signRoom;
+    while (font.pointSizeF() > 5.0 && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     painter.setFont(font);
     painter.setPen(picture.text);
-    painter.drawText(box, Qt::AlignCenter, picture.caption);
+    if (sign)
+        paintSignedCaption(painter, box, signPath, text);
+    else
+        painter.drawText(box, Qt::AlignCenter, text);
     painter.restore();
 }
 

@@ -6,10 +6,57 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using controls::C_Option;
 using controls::C_OptionEx;
+
+namespace {
+
+// The caption's ink on a face: pixels at least half-way from the fill colour
+// towards the text colour, inside the rim and its rounded corners.
+struct Ink
+{
+    QImage mask;
+    int count = 0;
+    QRect bounds;
+
+    bool at(int x, int y) const { return mask.pixelIndex(x, y) == 1; }
+};
+
+double distance(const QColor &a, const QColor &b)
+{
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+Ink inkOf(const QImage &face, const QColor &text, const QColor &fill)
+{
+    Ink ink;
+    ink.mask = QImage(face.size(), QImage::Format_Mono);
+    ink.mask.fill(0);
+    const double half = distance(text, fill) / 2.0;
+    for (int y = 2; y < face.height() - 2; ++y)
+        for (int x = 4; x < face.width() - 4; ++x)
+            if (distance(face.pixelColor(x, y), fill) >= half) {
+                ink.mask.setPixel(x, y, 1);
+                ++ink.count;
+                ink.bounds |= QRect(x, y, 1, 1);
+            }
+    return ink;
+}
+
+Ink inkOfFace(int index, bool value)
+{
+    C_OptionEx option;
+    option.setButtonIndex(static_cast<quint8>(index));
+    option.setValue(value);
+    const controls::OptionExPicture picture = controls::optionExPicture(index, value);
+    return inkOf(option.grab().toImage(), picture.text, picture.fill);
+}
+
+} // namespace
 
 class TestOptionButtons : public QObject
 {
@@ -171,6 +218,67 @@ private slots:
         QCOMPARE(look.lit, value);
         QCOMPARE(look.caption, caption);
         QVERIFY(!option.grab().isNull());
+    }
+
+    // The key-shift signs read on both faces whatever fonts the machine has:
+    // each stands over most of the face's height in solid strokes, where a
+    // font fallback gave a sliver or nothing.
+    void keyShiftSignsStandOut_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("value");
+
+        for (bool value : {true, false}) {
+            const char *look = value ? "lit" : "not lit";
+            QTest::addRow("flat 1, %s", look) << 0 << value;
+            QTest::addRow("flat 5, %s", look) << 4 << value;
+            QTest::addRow("natural, %s", look) << 5 << value;
+            QTest::addRow("sharp 1, %s", look) << 6 << value;
+            QTest::addRow("sharp 5, %s", look) << 10 << value;
+        }
+    }
+
+    void keyShiftSignsStandOut()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, value);
+
+        const Ink ink = inkOfFace(index, value);
+        QVERIFY2(ink.count >= 40, qPrintable(QStringLiteral("%1 pixels of ink").arg(ink.count)));
+        // Taller than any digit: 13 of the face's 22 rows.
+        QVERIFY2(ink.bounds.height() >= 13, qPrintable(QStringLiteral("%1 rows of ink").arg(ink.bounds.height())));
+        // A stem runs unbroken down at least 10 rows.
+        int longestStem = 0;
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x) {
+            int run = 0;
+            for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y) {
+                run = ink.at(x, y) ? run + 1 : 0;
+                longestStem = std::max(longestStem, run);
+            }
+        }
+        QVERIFY2(longestStem >= 10, qPrintable(QStringLiteral("longest stem %1 rows").arg(longestStem)));
+    }
+
+    // The natural sign, not a mirrored or turned one: the left stem rises
+    // above the bars, the right one hangs below, and two bars cross between.
+    void naturalSignShape()
+    {
+        for (bool value : {true, false}) {
+            const Ink ink = inkOfFace(5, value);
+            const QRect b = ink.bounds;
+            const int middle = (b.left() + b.right()) / 2;
+            for (int x = b.left(); x <= b.right(); ++x) {
+                if (ink.at(x, b.top()))
+                    QVERIFY2(x < middle, qPrintable(QStringLiteral("top ink at %1").arg(x)));
+                if (ink.at(x, b.bottom()))
+                    QVERIFY2(x > middle, qPrintable(QStringLiteral("bottom ink at %1").arg(x)));
+            }
+            int bars = 0;
+            for (int y = b.top(); y <= b.bottom(); ++y)
+                if (ink.at(middle, y) && (y == b.top() || !ink.at(middle, y - 1)))
+                    ++bars;
+            QCOMPARE(bars, 2);
+        }
     }
 
     // The save-mode pair is lit alike either way; the others are not.
