@@ -215,6 +215,8 @@ void placeStartPanel(StartPanelDescription &d, int boxLeft, int spinLeft)
     d.spinWidth = 200;
     d.spinHeight = 280;
     d.boxBackColour = 0x0071DDC0;
+    // Light, like every other text on the dark console.
+    d.labelColour = 0x00E0E0E0;
     d.maxLength = 2;
 }
 

@@ -165,6 +165,7 @@ struct StartPanelDescription
     int spinWidth = 0;
     int spinHeight = 0;
     quint32 boxBackColour = 0;       // 0x00BBGGRR
+    quint32 labelColour = 0;         // 0x00BBGGRR; the labels are transparent
     int maxLength = 2;               // characters the user may type into Min and Max
     std::vector<LabelDesign> labels;
 };

@@ -1,21 +1,31 @@
 #include "console_common/start_box.h"
 
+#include "console_common/fitting_font.h"
+
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+
+#include <algorithm>
 
 namespace console {
 
 namespace {
 
-// Refuses an edit of the user's that would make the text longer than the
-// limit; the program's setText is never validated.
-class LengthLimit : public QValidator
+// Refuses an edit of the user's that would leave anything but digits, or
+// more of them than the limit: a paste by the mouse or by Shift+Insert brings
+// no character through the key filter. The program's setText is never
+// validated.
+class TypedDigits : public QValidator
 {
 public:
-    LengthLimit(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
+    TypedDigits(int limit, QObject *parent) : QValidator(parent), limit_(limit) {}
     State validate(QString &input, int &) const override
     {
-        return input.size() <= limit_ ? Acceptable : Invalid;
+        const bool digits = std::all_of(input.begin(), input.end(),
+                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return digits && input.size() <= limit_ ? Acceptable : Invalid;
     }
 
 private:
@@ -55,7 +65,7 @@ void StartBox::setRed(bool red)
 void StartBox::setTypingLimit(int characters)
 {
     delete validator();
-    setValidator(characters > 0 ? new LengthLimit(characters, this) : nullptr);
+    setValidator(characters > 0 ? new TypedDigits(characters, this) : nullptr);
 }
 
 void StartBox::applyColours()
@@ -71,6 +81,27 @@ void StartBox::applyColours()
     setPalette(pal);
 }
 
+int StartBox::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents
+        = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+    // A line edit keeps a margin of its own on each side, and scrolls a text
+    // that leaves no room for the cursor beside it.
+    constexpr int kOwnMargin = 2;
+    constexpr int kCursor = 2;
+    return contents.width() - 2 * kOwnMargin - kCursor;
+}
+
+void StartBox::fitTexts(const QStringList &texts)
+{
+    std::vector<std::pair<QString, int>> rooms;
+    for (const QString &t : texts)
+        rooms.emplace_back(t, textRoom());
+    setFont(fittingFont(font(), rooms));
+}
+
 int StartBox::characterCode(const QKeyEvent &event)
 {
     switch (event.key()) {
@@ -81,6 +112,9 @@ int StartBox::characterCode(const QKeyEvent &event)
         return 8;
     case Qt::Key_Escape:
         return 27;
+    case Qt::Key_Delete:
+        // An editing key, although X11 gives it the text "\x7f".
+        return -1;
     default:
         break;
     }

@@ -22,8 +22,12 @@ public:
     void setBackColour(const QColor &colour);
     bool isRed() const { return red_; }
     void setRed(bool red);
-    // Characters the user may type; 0 for no limit.
+    // The user may type digits only, at most this many; 0 for no limit.
     void setTypingLimit(int characters);
+
+    // Takes the largest size of its font, at most the present one, in which
+    // every one of texts shows whole between the frame's sides.
+    void fitTexts(const QStringList &texts);
 
     // The character code of a key press, or -1 when it produces none.
     static int characterCode(const QKeyEvent &event);
@@ -35,6 +39,7 @@ protected:
 
 private:
     void applyColours();
+    int textRoom() const;
 
     QColor back_;
     bool red_ = false;

@@ -1,5 +1,6 @@
 #include "console_common/start_panel_view.h"
 
+#include "console_common/fitting_font.h"
 #include "console_common/start_box.h"
 #include "console_common/start_panel.h"
 #include "console_common/start_spin.h"
@@ -26,6 +27,27 @@ StartPanelView::StartPanelView(StartPanel &panel, QWidget *parent)
     : QObject(parent), panel_(panel)
 {
     const StartPanelDescription &d = panel.description();
+    // The labels' boxes reach over the text boxes beside them: made first,
+    // they lie beneath, so every visible pixel of a box takes its own clicks.
+    // Of a label beside the boxes only what ends before them shows: all the
+    // labels take the size in which each caption shows whole.
+    std::vector<std::pair<QString, int>> rooms;
+    int n = 0;
+    for (const LabelDesign &l : d.labels) {
+        auto *label = new QLabel(l.caption, parent);
+        label->setObjectName(l.control.name());
+        label->setGeometry(pixels(l.left, l.top, l.width, l.height));
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, controls::bgrColour(d.labelColour));
+        label->setPalette(pal);
+        labels_[n++] = label;
+        const bool besideBox = l.left < d.boxLeft && l.left + l.width > d.boxLeft;
+        constexpr int kGap = 2;
+        rooms.emplace_back(l.caption, besideBox ? platform::twipsToPixelsX(d.boxLeft - l.left) - kGap
+                                                : label->width());
+    }
+    for (const auto &[k, label] : labels_)
+        label->setFont(fittingFont(label->font(), rooms));
     for (int i = 0; i < panel.count(); ++i) {
         if (!panel.exists(i))
             continue;
@@ -66,13 +88,17 @@ StartPanelView::StartPanelView(StartPanel &panel, QWidget *parent)
         box->setVisible(!group);
         spin->setVisible(!group);
     }
-    int n = 0;
-    for (const LabelDesign &l : d.labels) {
-        auto *label = new QLabel(l.caption, parent);
-        label->setObjectName(l.control.name());
-        label->setGeometry(pixels(l.left, l.top, l.width, l.height));
-        labels_[n++] = label;
+    // One size for every box, in which each caption and a number of as many
+    // digits as may be typed show whole.
+    QStringList texts{QString(d.maxLength, QLatin1Char('0'))};
+    for (const auto &[i, box] : boxes_) {
+        if (panel.isLocked(i)) {
+            for (int v = 0; v <= panel.spinMaximum(i); ++v)
+                texts << panel.caption(i, v);
+        }
     }
+    for (const auto &[i, box] : boxes_)
+        box->fitTexts(texts);
     connect(&panel, &StartPanel::boxChanged, this, &StartPanelView::showBox);
     connect(&panel, &StartPanel::spinValueChanged, this, &StartPanelView::showSpin);
 }

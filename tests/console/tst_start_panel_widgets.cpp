@@ -37,6 +37,12 @@ struct Rig
     console::StartSpin *spin(int i) const { return view->spin(i); }
 };
 
+// A key with the text X11 gives it (QTest gives most keys none).
+void x11Key(QWidget *w, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::sendKeyEvent(QTest::Click, w, key, text, modifiers);
+}
+
 } // namespace
 
 class TestStartPanelWidgets : public QObject
@@ -47,6 +53,7 @@ private slots:
 
     // Keys as the user types them: digits only, Backspace does nothing,
     // Delete and the arrows edit, at most two characters, Enter commits.
+    // Keys carry the texts X11 gives them.
     void typing()
     {
         Rig rig;
@@ -56,18 +63,22 @@ private slots:
         QVERIFY(!min->isRed());
 
         QTest::keyClick(min, Qt::Key_End);
-        QTest::keyClick(min, Qt::Key_Backspace);
+        x11Key(min, Qt::Key_Backspace, QStringLiteral("\b"));
         QCOMPARE(min->text(), QStringLiteral("20"));
         QTest::keyClick(min, Qt::Key_Left);
-        QTest::keyClick(min, Qt::Key_Delete);
+        x11Key(min, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(min->text(), QStringLiteral("2"));
         QVERIFY(min->isRed());
         QCOMPARE(rig.panel.text(0), QStringLiteral("2"));
 
         QTest::keyClicks(min, QStringLiteral("a -."));
         QCOMPARE(min->text(), QStringLiteral("2"));
+        // No paste brings anything in but digits.
         QGuiApplication::clipboard()->setText(QStringLiteral("7"));
-        QTest::keyClick(min, Qt::Key_V, Qt::ControlModifier);
+        x11Key(min, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        QCOMPARE(min->text(), QStringLiteral("2"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("a"));
+        x11Key(min, Qt::Key_Insert, QString(), Qt::ShiftModifier);
         QCOMPARE(min->text(), QStringLiteral("2"));
         QTest::keyClicks(min, QStringLiteral("57"));
         QCOMPARE(min->text(), QStringLiteral("25"));
@@ -80,7 +91,7 @@ private slots:
 
         // An emptied box takes its spin's value back on Enter.
         min->selectAll();
-        QTest::keyClick(min, Qt::Key_Delete);
+        x11Key(min, Qt::Key_Delete, QStringLiteral("\x7f"));
         QCOMPARE(min->text(), QString());
         QTest::keyClick(min, Qt::Key_Enter);
         QCOMPARE(min->text(), QStringLiteral("25"));
