@@ -11,59 +11,15 @@ mock=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ -z "${IN_XVFB:-}" ]; then
-  for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-  done
   /usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib missing"; exit 77; }
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
-
-work=$(mktemp -d)
-mockpid=""
-apppid=""
-cleanup() {
-  [ -n "$apppid" ] && kill "$apppid" 2>/dev/null
-  [ -n "$mockpid" ] && kill "$mockpid" 2>/dev/null
-  exec 3>&- 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- program output"; cat "$work/app.log"
-  echo "--- mock log"; cat "$work/mock.log"
-  exit 1
-}
-
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
+. "$here/x11_session.sh"
 
 # The processor, answering nothing.
-mkfifo "$work/commands"
-"$mock" --link "$work/processor" <"$work/commands" >"$work/mock.out" 2>"$work/mock.log" &
-mockpid=$!
-exec 3>"$work/commands"
+start_mock large
 echo silent >&3
-for _ in $(seq 100); do [ -e "$work/processor" ] && break; sleep 0.05; done
-[ -e "$work/processor" ] || fail "the mock processor did not start"
-
-# Port 1 is the processor; every other port leads nowhere.
-{
-  echo "[Settings]"
-  echo "UserCommPort=1"
-  echo "[Ports]"
-  echo "COM1=$work/processor"
-  for n in $(seq 2 15); do echo "COM$n=/nonexistent/com$n"; done
-} >"$XDG_CONFIG_HOME/NOX-7400PE.ini"
-
-# The program ends at once by design, its windows and the X libraries'
-# caches still alive: a sanitizer build checks everything but leaks here.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-  QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
-apppid=$!
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tavenmoor$' | head -1)
-[ -n "$main" ] || fail "no console window"
+write_settings 1
+start_app "$app" Tavenmoor
 
 # The close goes out as soon as the identification frame has arrived: the
 # console then waits up to 700 ms for an answer that never comes.

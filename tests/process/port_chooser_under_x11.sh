@@ -8,11 +8,6 @@ set -u
 app=$1
 mock=$2
 
-if [ -z "${IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run missing"; exit 77; }
-  command -v xdotool >/dev/null || { echo "SKIP: xdotool missing"; exit 77; }
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11_session.sh"
 

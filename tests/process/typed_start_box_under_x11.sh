@@ -12,11 +12,6 @@ caption=$2
 mock=$3
 model=$4
 
-if [ -z "${IN_XVFB:-}" ]; then
-  command -v xvfb-run >/dev/null || { echo "SKIP: xvfb-run missing"; exit 77; }
-  command -v xdotool >/dev/null || { echo "SKIP: xdotool missing"; exit 77; }
-  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x11_session.sh"
 

@@ -1,7 +1,15 @@
-# Shared steps of the tests that use the real program under Xvfb: a private
-# home, the mock processor on a pseudo-terminal, the settings file that
-# points COM1 at it, the program's window, and the failure report.
-# Sourced by a test after it has started its X server.
+# Shared steps of the tests that use the real program under Xvfb: their own
+# X server, a private home, the mock processor on a pseudo-terminal, the
+# settings file that points COM1 at it, the program's window, and the
+# failure report. Sourced by a test with its own arguments; the test is run
+# again under xvfb-run, or skipped (77) when a tool is missing.
+
+if [ -z "${IN_XVFB:-}" ]; then
+  for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+  done
+  IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
 
 work=$(mktemp -d)
 mockpid=""
