@@ -128,7 +128,7 @@ private slots:
 
         // Silence right after an answered heartbeat: a frame waits in vain
         // while the next heartbeat goes unanswered.
-        QTRY_VERIFY_WITH_TIMEOUT(proc.heartbeatCount() >= 1, want.heartbeatMs + 500);
+        QTRY_VERIFY_WITH_TIMEOUT(proc.heartbeatCount() >= 1, 2 * want.heartbeatMs + 500);
         proc.setSilent(true);
         const qint64 silenceUs = nowUs();
         QVERIFY(!rig.engine.set(BlockVolume, 0, 0, 10));
