@@ -70,7 +70,7 @@ bool onTime(qint64 actualMs, qint64 expectedMs, qint64 lateMs = 120)
     return actualMs >= expectedMs && actualMs <= expectedMs + lateMs;
 }
 
-#define VERIFY_ON_TIME(fromUs, toUs, expectedMs)                                                    \
+#define VERIFY_ON_TIME(fromUs, toUs, expectedMs)                                                  \
     do {                                                                                          \
         const qint64 spanMs = ((toUs) - (fromUs)) / 1000;                                         \
         QVERIFY2(onTime(spanMs, (expectedMs)),                                                    \
