@@ -10,15 +10,37 @@ using linkrig::Model;
 using linkrig::Rig;
 using mock::MockProcessor;
 
+namespace {
+
+// What each model's link must take, in milliseconds.
+struct Timings
+{
+    int firstConnectMs;   // start to the first connect attempt
+    int connectMs;        // end of one attempt to the next
+    int probeMs;          // wait for the identification's answer
+    int replyMs;          // wait for any other frame's answer
+    int heartbeatMs;
+    int watchdogMs;       // first unanswered heartbeat to the watchdog
+    int mismatchPauseMs;  // after a processor of the other model answered
+    int zeroPauseMs;      // after a frame whose value is 0
+    int commitSteps;      // the commit's pause: steps with events between
+    int commitStepMs;
+};
+
+} // namespace
+
 Q_DECLARE_METATYPE(linkrig::Model)
+Q_DECLARE_METATYPE(Timings)
 
 namespace {
 
 const QByteArray kHeartbeat("\xFC", 1);
 
-qint64 nowMs()
+// Every time here is on the mock's clock, in microseconds; differences are
+// checked in whole milliseconds.
+qint64 nowUs()
 {
-    return MockProcessor::nowUs() / 1000;
+    return MockProcessor::nowUs();
 }
 
 QList<qint64> stamps(const MockProcessor &p, const QByteArray &bytes)
@@ -26,29 +48,51 @@ QList<qint64> stamps(const MockProcessor &p, const QByteArray &bytes)
     QList<qint64> out;
     for (const auto &e : p.received())
         if (e.bytes == bytes)
-            out << e.atUs / 1000;
+            out << e.atUs;
     return out;
+}
+
+qint64 firstSince(const QList<qint64> &times, qint64 sinceUs)
+{
+    for (qint64 t : times)
+        if (t >= sinceUs)
+            return t;
+    return 0;
 }
 
 QByteArray identify(quint8 id) { return linkrig::frame(0xE2, 0, 0, 0, id); }
 
-bool near(qint64 actual, qint64 expected, qint64 slack = 120, qint64 early = 15)
+// Never early. Each span is measured from a moment at or before the one the
+// link's timer counts from, so only lateness (a loaded machine, the mock
+// taking a frame off its line) can move it, and only upwards.
+bool onTime(qint64 actualMs, qint64 expectedMs, qint64 lateMs = 120)
 {
-    return actual >= expected - early && actual <= expected + slack;
+    return actualMs >= expectedMs && actualMs <= expectedMs + lateMs;
 }
 
-#define VERIFY_NEAR(actual, expected)                                                              \
-    QVERIFY2(near((actual), (expected)),                                                          \
-             qPrintable(QString("%1 ms, expected %2 ms").arg(actual).arg(expected)))
+#define VERIFY_ON_TIME(fromUs, toUs, expectedMs)                                                  \
+    do {                                                                                          \
+        const qint64 spanMs = ((toUs) - (fromUs)) / 1000;                                         \
+        QVERIFY2(onTime(spanMs, (expectedMs)),                                                    \
+                 qPrintable(QString("%1 ms, expected %2 ms").arg(spanMs).arg(expectedMs)));       \
+    } while (false)
 
 void modelRows()
 {
     QTest::addColumn<Model>("model");
+    QTest::addColumn<Timings>("want");
+    QTest::addColumn<QStringList>("warnings");   // a frame's time-out, then the watchdog
     const QByteArray only = qgetenv("TM_LINK_MODEL");
+    //                      first connect probe reply heartbeat watchdog mismatch zero commit
     if (only.isEmpty() || only == "large")
-        QTest::newRow("large") << Model::Large;
+        QTest::newRow("large") << Model::Large
+                               << Timings{100, 2000, 700, 4000, 1000, 6500, 1000, 1500, 10, 500}
+                               << QStringList{"Target communication and connection timeout, disconnected. ",
+                                              "Target communication and connection timeout, disconnected."};
     if (only.isEmpty() || only == "compact")
-        QTest::newRow("compact") << Model::Compact;
+        QTest::newRow("compact") << Model::Compact
+                                 << Timings{100, 2000, 700, 4000, 3000, 4000, 1000, 1500, 0, 0}
+                                 << QStringList{"与目标通信连接超时，已断开连接。", "与目标通信连接超时，已断开连接。"};
 }
 
 } // namespace
@@ -59,84 +103,107 @@ class TestLinkRealTimings : public QObject
 private slots:
     void initTestCase() { testsupport::isolateUserSettings(); }
 
-    // The first attempt 100 ms after the start, 700 ms per silent port, the
-    // heartbeat interval, the 4000 ms reply time-out, the watchdog after the
-    // first unanswered heartbeat, and 2000 ms between attempts.
+    // The first attempt after the start, the wait per silent port, the
+    // heartbeat interval, the reply time-out, the watchdog after the first
+    // unanswered heartbeat, and the pause between attempts.
     void intervals_data() { modelRows(); }
     void intervals()
     {
         QFETCH(Model, model);
-        const LinkModel m = linkrig::realModel(model);
+        QFETCH(Timings, want);
+        QFETCH(QStringList, warnings);
         const quint8 id = linkrig::modelByte(model);
-        QCOMPARE(m.modelId, id);
-        Rig rig(m);
+        Rig rig(linkrig::realModel(model));
         MockProcessor &silent = rig.addProcessor(1, id);
         silent.setSilent(true);
         MockProcessor &proc = rig.addProcessor(2, id);
         QList<qint64> warnedAt;
-        rig.view.whileWarning = [&](const QString &) { warnedAt << nowMs(); };
+        rig.view.whileWarning = [&](const QString &) { warnedAt << nowUs(); };
 
-        const qint64 started = nowMs();
-        QVERIFY(rig.connect(2000));
-        VERIFY_NEAR(stamps(silent, identify(id)).value(0) - started, 100);
-        VERIFY_NEAR(stamps(proc, identify(id)).value(0) - stamps(silent, identify(id)).value(0), 700);
+        // The timers start with the engine, after this.
+        const qint64 started = nowUs();
+        QVERIFY(rig.connect(want.firstConnectMs + want.probeMs + 1000));
+        VERIFY_ON_TIME(started, stamps(silent, identify(id)).value(0), want.firstConnectMs);
+        VERIFY_ON_TIME(started, stamps(proc, identify(id)).value(0), want.firstConnectMs + want.probeMs);
 
         // Silence right after an answered heartbeat: a frame waits in vain
         // while the next heartbeat goes unanswered.
-        QTRY_VERIFY_WITH_TIMEOUT(proc.heartbeatCount() >= 1, m.heartbeatMs + 500);
+        QTRY_VERIFY_WITH_TIMEOUT(proc.heartbeatCount() >= 1, 2 * want.heartbeatMs + 500);
         proc.setSilent(true);
-        const qint64 silenceMs = nowMs();
-        QElapsedTimer t;
-        t.start();
+        const qint64 silenceUs = nowUs();
         QVERIFY(!rig.engine.set(BlockVolume, 0, 0, 10));
-        VERIFY_NEAR(t.elapsed(), 4000);
+        VERIFY_ON_TIME(silenceUs, nowUs(), want.replyMs);
+
+        // A periodic timer keeps the schedule it started with: a tick that
+        // ran late under load does not move the next one. So each heartbeat
+        // is measured against its own slot in that schedule, never against
+        // the heartbeat before it.
         const QList<qint64> beats = stamps(proc, kHeartbeat);
         QVERIFY(beats.size() >= 2);
-        // A periodic timer keeps its schedule: a tick that ran late under
-        // load makes the next interval shorter by as much.
-        QVERIFY2(near(beats[1] - beats[0], m.heartbeatMs, 120, 120),
-                 qPrintable(QString("%1 ms, expected %2 ms").arg(beats[1] - beats[0]).arg(m.heartbeatMs)));
+        const qint64 slot = (beats[0] - started) / 1000 / want.heartbeatMs;
+        QVERIFY2(slot >= 1, qPrintable(QString("first heartbeat %1 ms after the start")
+                                           .arg((beats[0] - started) / 1000)));
+        VERIFY_ON_TIME(started, beats[0], slot * want.heartbeatMs);
+        VERIFY_ON_TIME(started, beats[1], (slot + 1) * want.heartbeatMs);
 
-        // Both ports silent: an attempt is two probes, then 2000 ms to the next.
-        silent.clearReceived();
-        QTRY_VERIFY_WITH_TIMEOUT(stamps(silent, identify(id)).size() >= 2, 2 * (700 + 700 + 2000) + 500);
-        const QList<qint64> attempts = stamps(silent, identify(id));
-        VERIFY_NEAR(attempts[1] - attempts[0], 700 + 700 + 2000);
+        // The watchdog's box comes after the failed frame's box, counted
+        // from the slot of the first unanswered heartbeat (the watchdog is
+        // armed just after that heartbeat is written).
+        QTRY_VERIFY_WITH_TIMEOUT(warnedAt.size() >= 2, want.heartbeatMs + want.watchdogMs);
+        const qint64 unanswered = linkrig::firstHeartbeatSinceUs(proc, silenceUs);
+        QVERIFY(unanswered > 0);
+        const qint64 unansweredSlotUs =
+            started + (unanswered - started) / 1000 / want.heartbeatMs * want.heartbeatMs * 1000;
+        VERIFY_ON_TIME(unansweredSlotUs, warnedAt[1], want.watchdogMs);
+        QCOMPARE(rig.view.warnings, warnings);
 
-        // The watchdog's box comes after the failed frame's box.
-        QTRY_VERIFY_WITH_TIMEOUT(warnedAt.size() >= 2, m.heartbeatMs + m.watchdogMs);
-        const qint64 firstUnanswered = linkrig::firstHeartbeatSinceUs(proc, silenceMs * 1000) / 1000;
-        VERIFY_NEAR(warnedAt[1] - firstUnanswered, m.watchdogMs);
-        QCOMPARE(rig.view.warnings, (QStringList{m.texts.replyTimeoutWarning, m.texts.watchdogWarning}));
+        // Both ports silent from now on, and every status is the end of a
+        // connect attempt: two probes, then the pause to the next attempt.
+        QList<qint64> attemptEnds;
+        rig.view.onStatus = [&](const QString &) { attemptEnds << nowUs(); };
+        QTRY_VERIFY_WITH_TIMEOUT(attemptEnds.size() >= 2, 2 * (want.connectMs + 2 * want.probeMs) + 500);
+        VERIFY_ON_TIME(attemptEnds[0], firstSince(stamps(silent, identify(id)), attemptEnds[0]),
+                       want.connectMs);
+        VERIFY_ON_TIME(attemptEnds[0], attemptEnds[1], want.connectMs + 2 * want.probeMs);
     }
 
-    // One second after a processor of the other model answered, 1500 ms
-    // after a zero value, and the large model's commit: ten steps of 500 ms
-    // with events between them.
+    // The pause after a processor of the other model answered, after a zero
+    // value, and in the commit.
     void pauses_data() { modelRows(); }
     void pauses()
     {
         QFETCH(Model, model);
-        const LinkModel m = linkrig::realModel(model);
+        QFETCH(Timings, want);
         const quint8 id = linkrig::modelByte(model);
-        Rig rig(m);
-        MockProcessor &other = rig.addProcessor(1, model == Model::Large ? 0x75 : 0x82);
+        Rig rig(linkrig::realModel(model));
+        rig.addProcessor(1, model == Model::Large ? 0x75 : 0x82);
         MockProcessor &proc = rig.addProcessor(2, id);
-        QVERIFY(rig.connect(3000));
-        VERIFY_NEAR(proc.frames().value(0).atUs / 1000 - other.frames().value(0).atUs / 1000, 1000);
+        // The first status is the mismatch, set just before the pause.
+        qint64 mismatchAt = 0;
+        rig.view.onStatus = [&](const QString &) {
+            if (mismatchAt == 0)
+                mismatchAt = nowUs();
+        };
+        QVERIFY(rig.connect(want.firstConnectMs + want.mismatchPauseMs + 2000));
+        QVERIFY(mismatchAt > 0);
+        VERIFY_ON_TIME(mismatchAt, proc.frames().value(0).atUs, want.mismatchPauseMs);
 
+        // MUTE off: the window thread sleeps the whole pause.
         linkrig::TickGaps muteTicks;
         QVERIFY(rig.engine.set(BlockMute, 0, 0, 0, true));
-        VERIFY_NEAR(muteTicks.elapsed(), 1500);
-        QVERIFY(muteTicks.stopLongestGap() >= 1450);
+        QVERIFY2(onTime(muteTicks.elapsed(), want.zeroPauseMs), qPrintable(QString::number(muteTicks.elapsed())));
+        const qint64 muteGap = muteTicks.stopLongestGap();
+        QVERIFY2(muteGap >= want.zeroPauseMs, qPrintable(QString::number(muteGap)));
 
-        if (model == Model::Large) {
-            linkrig::TickGaps commitTicks;
-            QVERIFY(rig.engine.commit());
-            VERIFY_NEAR(commitTicks.elapsed(), 5000);
-            const qint64 gap = commitTicks.stopLongestGap();
-            QVERIFY2(gap >= 450 && gap < 700, qPrintable(QString::number(gap)));
-        }
+        // The commit: its steps, each one sleep with events after it; no
+        // steps means a frame like any other, answered at once.
+        linkrig::TickGaps commitTicks;
+        QVERIFY(rig.engine.commit());
+        const qint64 commitMs = commitTicks.elapsed();
+        QVERIFY2(onTime(commitMs, want.commitSteps * want.commitStepMs), qPrintable(QString::number(commitMs)));
+        const qint64 commitGap = commitTicks.stopLongestGap();
+        if (want.commitSteps > 0)
+            QVERIFY2(onTime(commitGap, want.commitStepMs, 200), qPrintable(QString::number(commitGap)));
     }
 };
 

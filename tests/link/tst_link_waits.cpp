@@ -157,7 +157,10 @@ private slots:
         });
         const bool outer = commit ? rig.engine.commit() : rig.engine.set(BlockMute, 0, 0, 0, true);
         QCOMPARE(innerResult, 0);
-        const int limit = rig.engine.model().holdLimitMs();
+        // The fast link's reply time-out (400 ms) and the model's longest
+        // pause: the large commit's ten 50 ms steps, the compact model's
+        // 150 ms after a zero value.
+        const int limit = model == Model::Large ? 400 + 10 * 50 : 400 + 150;
         QVERIFY2(innerTookMs >= limit - 10 && innerTookMs < limit + 300, qPrintable(QString::number(innerTookMs)));
         QCOMPARE(proc.frames().size(), 1);
         QCOMPARE(outer, answered);
