@@ -82,17 +82,20 @@ void modelRows()
     QTest::addColumn<Model>("model");
     QTest::addColumn<Timings>("want");
     QTest::addColumn<QStringList>("warnings");   // a frame's time-out, then the watchdog
+    QTest::addColumn<QString>("mismatch");       // the status when the other model answers
     const QByteArray only = qgetenv("TM_LINK_MODEL");
     //                      first connect probe reply heartbeat watchdog mismatch zero commit
     if (only.isEmpty() || only == "large")
         QTest::newRow("large") << Model::Large
                                << Timings{100, 2000, 700, 4000, 1000, 6500, 1000, 1500, 10, 500}
                                << QStringList{"Target communication and connection timeout, disconnected. ",
-                                              "Target communication and connection timeout, disconnected."};
+                                              "Target communication and connection timeout, disconnected."}
+                               << "Type Mismatch";
     if (only.isEmpty() || only == "compact")
         QTest::newRow("compact") << Model::Compact
                                  << Timings{100, 2000, 700, 4000, 3000, 4000, 1000, 1500, 0, 0}
-                                 << QStringList{"与目标通信连接超时，已断开连接。", "与目标通信连接超时，已断开连接。"};
+                                 << QStringList{"与目标通信连接超时，已断开连接。", "与目标通信连接超时，已断开连接。"}
+                                 << "型号不匹配";
 }
 
 } // namespace
@@ -179,13 +182,18 @@ private slots:
         rig.addProcessor(1, model == Model::Large ? 0x75 : 0x82);
         MockProcessor &proc = rig.addProcessor(2, id);
         // The first status is the mismatch, set just before the pause.
+        QFETCH(QString, mismatch);
         qint64 mismatchAt = 0;
-        rig.view.onStatus = [&](const QString &) {
-            if (mismatchAt == 0)
+        QString firstStatus;
+        rig.view.onStatus = [&](const QString &text) {
+            if (mismatchAt == 0) {
                 mismatchAt = nowUs();
+                firstStatus = text;
+            }
         };
         QVERIFY(rig.connect(want.firstConnectMs + want.mismatchPauseMs + 2000));
         QVERIFY(mismatchAt > 0);
+        QCOMPARE(firstStatus, mismatch);
         VERIFY_ON_TIME(mismatchAt, proc.frames().value(0).atUs, want.mismatchPauseMs);
 
         // MUTE off: the window thread sleeps the whole pause.
