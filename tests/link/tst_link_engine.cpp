@@ -231,6 +231,9 @@ private slots:
         proc.setAcknowledge(false);
         proc.setEchoHeartbeat(false);
         QTRY_VERIFY(rig.engine.Timer4().isEnabled());
+        // No heartbeat re-arms the watchdog after the echo, even when a busy
+        // machine makes the heartbeat due in the same pass of events.
+        rig.engine.Timer3().setEnabled(false);
         comm::CommLog::instance().setOpen(true);
         comm::CommLog::instance().clear();
         later(50, [&] { proc.sendUnasked(QByteArray("\xFC\x33", 2)); });

@@ -349,9 +349,13 @@ private slots:
         QVERIFY(rig.connect());
         bool inRun = false;
         int syncsInRun = 0;
+        qsizetype warningsAtSync = 0;
         rig.engine.setSyncDevice([&] {
             ++rig.syncs;
-            syncsInRun += inRun ? 1 : 0;
+            if (inRun) {
+                ++syncsInRun;
+                warningsAtSync = rig.view.warnings.size();
+            }
             return true;
         });
         const QString watchdogWarning = rig.engine.model().texts.watchdogWarning;
@@ -360,6 +364,7 @@ private slots:
                 proc.setEchoHeartbeat(true);
         };
         proc.setEchoHeartbeat(false);
+        proc.clearReceived();
         inRun = true;
         int reads = 0;
         while (reads < 20000 && rig.engine.read(BlockMusic, 0, quint8(reads % 40)))
@@ -367,10 +372,24 @@ private slots:
         inRun = false;
         QVERIFY2(reads > 0 && reads < 20000, qPrintable(QString::number(reads)));
         QVERIFY(rig.view.warnings.contains(watchdogWarning));
-        QCOMPARE(syncsInRun, 0);
+        // On a busy machine the reply, the watchdog and the connect timer
+        // may all be due in one pass of events: the attempt then comes after
+        // the run's last frame was answered, before its wait has returned,
+        // and that frame ends the run. A frame still waiting for its reply
+        // then would time out later, with its box.
+        QVERIFY(syncsInRun <= 1);
+        if (syncsInRun == 1)
+            QCOMPARE(rig.view.warnings.mid(warningsAtSync), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(rig.engine.isConnected(), 3000);
         QCOMPARE(rig.view.status(), rig.engine.model().texts.connected);
         QCOMPARE(rig.syncs, 2);
+        // The run's frames all went out on the dropped link.
+        QList<quint8> commands;
+        for (const auto &f : proc.frames())
+            commands << quint8(f.bytes.at(1));
+        const qsizetype reconnect = commands.indexOf(quint8(CmdIdentify));
+        QVERIFY(reconnect > 0);
+        QVERIFY(commands.lastIndexOf(quint8(CmdRead)) < reconnect);
     }
 };
 

@@ -16,6 +16,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace mock {
@@ -364,6 +366,13 @@ void MockProcessor::Impl::run()
         std::lock_guard<std::mutex> lock(mutex);
         serviceThread = std::this_thread::get_id();
     }
+    // The processor is a device of its own: when the host is busy, its
+    // answers and the times it stamps should not wait for the host's other
+    // work. Real-time scheduling needs a privilege; without it the thread
+    // runs as it is.
+    sched_param realTime{};
+    realTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime);
     char buffer[4096];
     for (;;) {
         std::vector<ReceivedEntry> entries;

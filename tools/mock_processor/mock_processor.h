@@ -25,7 +25,9 @@ struct ReceivedEntry
 //
 // The console opens devicePath() as its serial port. The mock answers on its
 // own service thread, so it keeps its timing while the caller's thread is
-// blocked. Every public method is thread-safe.
+// blocked; where the process may, that thread runs at real-time priority, so
+// a busy host delays neither its answers nor its time stamps. Every public
+// method is thread-safe.
 //
 // Protocol: 0xCD outside a frame starts a six-byte frame
 // (CD cmd block slot address value) whose next five bytes belong to it
