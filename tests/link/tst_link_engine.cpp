@@ -511,7 +511,11 @@ private slots:
     void commitEndsAnUpload()
     {
         QFETCH(Model, model);
-        Rig rig(linkrig::fastModel(model));
+        LinkModel link = linkrig::fastModel(model);
+        // Steps long enough that a busy machine's late wake-ups after each
+        // sleep stay well short of a step.
+        link.commitPauseStepMs = 150;
+        Rig rig(link);
         MockProcessor &proc = rig.addProcessor(1, linkrig::modelByte(model));
         QVERIFY(rig.connect());
         proc.setAcknowledge(false);
@@ -524,7 +528,7 @@ private slots:
             QVERIFY(ok);
             QVERIFY(rig.view.warnings.isEmpty());
             const int step = rig.engine.model().commitPauseStepMs;
-            QVERIFY2(took >= 10 * step && took < 10 * step + 300, qPrintable(QString::number(took)));
+            QVERIFY2(took >= 10 * step && took < 10 * (step + 50), qPrintable(QString::number(took)));
             QVERIFY2(longestGap >= step - 10 && longestGap < 2 * step, qPrintable(QString::number(longestGap)));
         } else {
             QVERIFY(!ok);

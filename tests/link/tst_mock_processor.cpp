@@ -78,11 +78,12 @@ public:
         return got;
     }
 
-    // Time from now until the first byte arrives, in µs; -1 when none within `ms`.
-    qint64 microsecondsUntilByte(int ms)
+    // Time from `sinceUs` (taken before the write, since a busy machine may
+    // hold this thread up right after it) until the first byte arrives, in
+    // µs; -1 when none comes within `ms`.
+    qint64 microsecondsUntilByte(qint64 sinceUs, int ms)
     {
-        const qint64 start = MockProcessor::nowUs();
-        return read(1, ms).isEmpty() ? -1 : MockProcessor::nowUs() - start;
+        return read(1, ms).isEmpty() ? -1 : MockProcessor::nowUs() - sinceUs;
     }
 
     int fd() const { return fd_; }
@@ -422,8 +423,9 @@ private slots:
         const QByteArray read = frame(CmdRead, BlockVolume, 0, 0, 0);
         qint64 fastest = 1000000;
         for (int i = 0; i < 5; ++i) {
+            const qint64 written = MockProcessor::nowUs();
             rig.slave->write(read);
-            fastest = std::min(fastest, rig.slave->microsecondsUntilByte(1000));
+            fastest = std::min(fastest, rig.slave->microsecondsUntilByte(written, 1000));
         }
         QVERIFY2(fastest >= 0 && fastest < 5000, qPrintable(QString::number(fastest)));
 
@@ -432,7 +434,7 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             const qint64 written = MockProcessor::nowUs();
             rig.slave->write(read);
-            const qint64 us = rig.slave->microsecondsUntilByte(1000);
+            const qint64 us = rig.slave->microsecondsUntilByte(written, 1000);
             QVERIFY2(us >= 6500 && us < 50000, qPrintable(QString::number(us)));
             // The frame counts as received six byte times after it was written at the earliest.
             const qint64 stamped = rig.processor.frames().last().atUs - written;
