@@ -99,7 +99,8 @@ public:
     bool waitUntilReceived(int timeoutMs = 5000) const;
     // Called on the service thread for each entry recorded while it is set,
     // outside the mock's lock: it may use the mock, except stop(), hangUp()
-    // and restart(), which wait for that thread.
+    // and restart(), which wait for that thread. It should not spin: that
+    // thread may have real-time priority.
     // Setting a hook (or clearing it with {}) returns only once no call of
     // the hook it replaces is running, and none starts afterwards: what the
     // old hook captured may go as soon as this returns. It waits for the
