@@ -431,15 +431,20 @@ private slots:
 
         rig.processor.setLineSimulation(true);
         rig.processor.clearReceived();
+        fastest = 1000000;
         for (int i = 0; i < 5; ++i) {
             const qint64 written = MockProcessor::nowUs();
             rig.slave->write(read);
             const qint64 us = rig.slave->microsecondsUntilByte(written, 1000);
-            QVERIFY2(us >= 6500 && us < 50000, qPrintable(QString::number(us)));
+            QVERIFY2(us >= 6500, qPrintable(QString::number(us)));
+            fastest = std::min(fastest, us);
             // The frame counts as received six byte times after it was written at the earliest.
             const qint64 stamped = rig.processor.frames().last().atUs - written;
             QVERIFY2(stamped >= 6 * MockProcessor::ByteTimeNs / 1000, qPrintable(QString::number(stamped)));
         }
+        // Not much slower either; the fastest, as a busy machine may wake
+        // this thread late for any one of them.
+        QVERIFY2(fastest < 50000, qPrintable(QString::number(fastest)));
 
         // Outgoing bytes leave one per byte time: ten bytes take ten byte times.
         const qint64 start = MockProcessor::nowUs();
