@@ -488,8 +488,10 @@ private slots:
         QVERIFY(*r.state == saved);
     }
 
-    // Any bytes end within a second in one of the three outcomes; an
-    // imported state keeps the panel's own rules. Each model's layout.
+    // Any bytes end in one of the three outcomes; an imported state keeps
+    // the panel's own rules. Each model's layout. The time limit only catches
+    // a parse that runs away: a sanitizer build on a busy machine takes
+    // over a second for the largest files (bench_profile_import measures speed).
     void fuzzedFiles_data()
     {
         QTest::addColumn<int>("which");
@@ -546,7 +548,7 @@ private slots:
             QElapsedTimer timer;
             timer.start();
             const ProfileImport::Result r = ProfileImport::dryRun(m, freshState(m), path("fuzz"));
-            QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(round)));
+            QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(round)));
             QVERIFY(r.outcome != ProfileImport::Outcome::NoFile);
             QCOMPARE(r.state.has_value(), r.outcome == ProfileImport::Outcome::Imported);
             if (r.state) {

@@ -40,6 +40,7 @@ struct Session : Connected
 
     QList<QByteArray> everyFrame() const
     {
+        processor.waitUntilReceived();   // what the console wrote has been through the hook
         QMutexLocker lock(&mutex);
         return everything;
     }

@@ -420,15 +420,15 @@ private slots:
         QVERIFY(c.waitConnected());
         MainFrm_Big &w = c.window();
         w.C_OptionEx3(0)->setValue(false);   // MUTE off
-        std::atomic<qint64> commitAt{0};
+        std::atomic<bool> committed{false};
         c.processor.setReceiveHook([&](const mock::ReceivedEntry &e) {
             if (e.bytes == QByteArray::fromHex("CDEF00000000"))
-                commitAt = e.atUs;
+                committed = true;
         });
         bool enabledInPause = false;
         QTimer probe;
         QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (commitAt != 0)
+            if (committed)
                 enabledInPause |= w.isEnabled();
         });
         probe.start(100);
@@ -438,18 +438,27 @@ private slots:
         c.processor.setReceiveHook({});
 
         const QList<mock::ReceivedEntry> frames = c.processor.frames();
-        QVERIFY(commitAt != 0);
-        QVERIFY(endedAt - commitAt >= 4900 * 1000);
+        QVERIFY(committed);
         QVERIFY(!enabledInPause);
         QVERIFY(w.isEnabled());
         int mute = -1;
+        int commit = -1;
         for (int i = 0; i < frames.size(); ++i) {
             if (frames[i].bytes == frame(Store, 7, 0, 0, 0))
                 mute = i;
+            else if (frames[i].bytes == QByteArray::fromHex("CDEF00000000"))
+                commit = i;
         }
-        QVERIFY(mute > 0);
+        QVERIFY(mute > 0 && commit > mute);
         QCOMPARE(frames[mute + 1].bytes, frame(Store, 8, 0, 0, 0));
-        QVERIFY(frames[mute + 1].atUs - frames[mute].atUs >= 1450 * 1000);
+        // A frame is stamped when the mock got round to reading it, which a
+        // loaded machine delays. The frame before a paused one was answered
+        // on that stamp, and the paused one was written after the answer
+        // came: the pause is measured from there, with no early slack.
+        const auto sinceUs = [&](qint64 us, int i) { return us - frames[i - 1].atUs; };
+        QVERIFY2(sinceUs(endedAt, commit) >= 5000 * 1000, qPrintable(QString::number(sinceUs(endedAt, commit))));
+        QVERIFY2(sinceUs(frames[mute + 1].atUs, mute) >= 1500 * 1000,
+                 qPrintable(QString::number(sinceUs(frames[mute + 1].atUs, mute))));
         QVERIFY(frames[mute].atUs - frames[mute - 1].atUs < 1000 * 1000);
     }
 

@@ -169,6 +169,7 @@ public:
         ticker_.start(20);
     }
     qint64 elapsed() const { return clock_.elapsed(); }
+    int count() const { return int(ticks_.size()); }
     // Stops ticking; the longest stretch without a tick, from the start to
     // the stop.
     qint64 stopLongestGap()

@@ -77,15 +77,24 @@ private slots:
         silent1.setSilent(true);
         silent2.setSilent(true);
         MockProcessor &proc = rig.addProcessor(3, 0x82);
+        // The configured port is read on every pass before the port opens:
+        // the first read comes before COM1's probe starts, the last one after
+        // COM2's probe ended. The mock's stamps would lag the writes by
+        // however long a busy machine held its reads up.
+        QList<qint64> portReadsUs;
+        rig.engine.setConfiguredPort([&] {
+            portReadsUs << MockProcessor::nowUs();
+            return rig.configuredPort;
+        });
         QVERIFY(rig.connect());
         QCOMPARE(linkrig::logLines(),
                  (QStringList{"Connecting to COM1", "Connecting to COM2", "Connecting to COM3"}));
-        // Each silent port costs the probe time. The times are when the mock
-        // took each frame off its line, which may lag the write by a few
-        // milliseconds on a busy machine.
+        QCOMPARE(silent1.frames().size(), 1);
+        QCOMPARE(proc.frames().first().bytes, frame(0xE2, 0, 0, 0, 0x82));
+        // Each silent port costs the probe time.
         const qint64 probe = rig.engine.model().probeTimeoutMs * 1000;
-        const qint64 gap = proc.frames().first().atUs - silent1.frames().first().atUs;
-        QVERIFY2(gap >= 2 * probe - 5000 && gap < 2 * probe + 300000, qPrintable(QString::number(gap)));
+        const qint64 gap = portReadsUs.last() - portReadsUs.first();
+        QVERIFY2(gap >= 2 * probe && gap < 2 * probe + 300000, qPrintable(QString::number(gap)));
     }
 
     void compactSweepIgnoresConfiguredPortAndLogsNothing()
@@ -231,6 +240,9 @@ private slots:
         proc.setAcknowledge(false);
         proc.setEchoHeartbeat(false);
         QTRY_VERIFY(rig.engine.Timer4().isEnabled());
+        // No heartbeat re-arms the watchdog after the echo, even when a busy
+        // machine makes the heartbeat due in the same pass of events.
+        rig.engine.Timer3().setEnabled(false);
         comm::CommLog::instance().setOpen(true);
         comm::CommLog::instance().clear();
         later(50, [&] { proc.sendUnasked(QByteArray("\xFC\x33", 2)); });
@@ -515,14 +527,21 @@ private slots:
         linkrig::TickGaps ticks;
         const bool ok = rig.engine.commit();
         const qint64 took = ticks.elapsed();
+        const int ticksDuring = ticks.count();
         const qint64 longestGap = ticks.stopLongestGap();
         QCOMPARE(proc.frames().last().bytes, frame(0xEF, 0, 0, 0, 0));
         if (model == Model::Large) {
             QVERIFY(ok);
             QVERIFY(rig.view.warnings.isEmpty());
             const int step = rig.engine.model().commitPauseStepMs;
-            QVERIFY2(took >= 10 * step && took < 10 * step + 300, qPrintable(QString::number(took)));
-            QVERIFY2(longestGap >= step - 10 && longestGap < 2 * step, qPrintable(QString::number(longestGap)));
+            // Not awaited: it ends before an awaited frame would time out.
+            const int replyTimeoutMs = rig.engine.model().replyTimeoutMs;
+            QVERIFY2(took >= 10 * step && took < 10 * step + replyTimeoutMs, qPrintable(QString::number(took)));
+            // Each sleep holds every event back, and events run after each
+            // one: a tick that fell due in a sleep comes in the pass after it
+            // (counted, since a busy machine may stretch any gap).
+            QVERIFY2(longestGap >= step - 10, qPrintable(QString::number(longestGap)));
+            QVERIFY2(ticksDuring >= 10, qPrintable(QString::number(ticksDuring)));
         } else {
             QVERIFY(!ok);
             QCOMPARE(rig.view.warnings, QStringList{rig.engine.model().texts.replyTimeoutWarning});

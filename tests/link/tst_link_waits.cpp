@@ -103,8 +103,10 @@ private slots:
         proc.clearReceived();
         int innerResult = -1;
         qint64 innerEndedMs = 0;
+        QList<qint64> warnedMs;
         QElapsedTimer t;
         t.start();
+        rig.view.whileWarning = [&](const QString &) { warnedMs << t.elapsed(); };
         later(30, [&] {
             innerResult = rig.engine.set(BlockMic, 0, 2, 4);
             innerEndedMs = t.elapsed();
@@ -114,8 +116,12 @@ private slots:
         QCOMPARE(proc.frames().size(), 1);
         const LinkTexts &texts = rig.engine.model().texts;
         if (watchdog) {
-            QVERIFY2(innerEndedMs < 1000, qPrintable(QString::number(innerEndedMs)));
             QCOMPARE(rig.view.warnings, (QStringList{texts.watchdogWarning, texts.replyTimeoutWarning}));
+            // It ends with the drop, long before the frame ahead times out;
+            // the times count from the drop's box, whenever a busy machine
+            // let the watchdog fire.
+            QVERIFY2(innerEndedMs - warnedMs[0] < 300 && innerEndedMs < warnedMs[1],
+                     qPrintable(QStringLiteral("%1 %2 %3").arg(innerEndedMs).arg(warnedMs[0]).arg(warnedMs[1])));
         } else {
             QCOMPARE(rig.view.warnings, QStringList{texts.replyTimeoutWarning});
         }
@@ -200,17 +206,21 @@ private slots:
             later(10, [&] { heldResults << int(rig.engine.set(BlockMic, 0, 2, 4)); });
             later(20, [&] { heldResults << int(rig.engine.set(BlockEff, 0, 3, 5)); });
         }
+        QElapsedTimer t;
+        qint64 endedAtMs = -1;
         later(100, [&] {
+            endedAtMs = t.elapsed();
             if (deleted)
                 rig.deleteEngine();
             else
                 rig.engine.shutDown();
         });
         const int replyTimeoutMs = rig.engine.model().replyTimeoutMs;
-        QElapsedTimer t;
         t.start();
         QVERIFY(!rig.engine.set(BlockMusic, 0, 1, 3));
-        QVERIFY2(t.elapsed() < 300, qPrintable(QString::number(t.elapsed())));
+        // At once from the shut-down, whenever a busy machine ran it.
+        QVERIFY(endedAtMs >= 0);
+        QVERIFY2(t.elapsed() - endedAtMs < 200, qPrintable(QString::number(t.elapsed() - endedAtMs)));
         QCOMPARE(heldResults, held ? (QList<int>{0, 0}) : QList<int>());
         // No late box either, after the time-out the frame would have had.
         QTest::qWait(replyTimeoutMs + 100);
@@ -352,9 +362,13 @@ private slots:
         QVERIFY(rig.connect());
         bool inRun = false;
         int syncsInRun = 0;
+        qsizetype warningsAtSync = 0;
         rig.engine.setSyncDevice([&] {
             ++rig.syncs;
-            syncsInRun += inRun ? 1 : 0;
+            if (inRun) {
+                ++syncsInRun;
+                warningsAtSync = rig.view.warnings.size();
+            }
             return true;
         });
         const QString watchdogWarning = rig.engine.model().texts.watchdogWarning;
@@ -363,6 +377,7 @@ private slots:
                 proc.setEchoHeartbeat(true);
         };
         proc.setEchoHeartbeat(false);
+        proc.clearReceived();
         inRun = true;
         int reads = 0;
         while (reads < 20000 && rig.engine.read(BlockMusic, 0, quint8(reads % 40)))
@@ -370,10 +385,24 @@ private slots:
         inRun = false;
         QVERIFY2(reads > 0 && reads < 20000, qPrintable(QString::number(reads)));
         QVERIFY(rig.view.warnings.contains(watchdogWarning));
-        QCOMPARE(syncsInRun, 0);
+        // On a busy machine the reply, the watchdog and the connect timer
+        // may all be due in one pass of events: the attempt then comes after
+        // the run's last frame was answered, before its wait has returned,
+        // and that frame ends the run. A frame still waiting for its reply
+        // then would time out later, with its box.
+        QVERIFY(syncsInRun <= 1);
+        if (syncsInRun == 1)
+            QCOMPARE(rig.view.warnings.mid(warningsAtSync), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(rig.engine.isConnected(), 3000);
         QCOMPARE(rig.view.status(), rig.engine.model().texts.connected);
         QCOMPARE(rig.syncs, 2);
+        // The run's frames all went out on the dropped link.
+        QList<quint8> commands;
+        for (const auto &f : proc.frames())
+            commands << quint8(f.bytes.at(1));
+        const qsizetype reconnect = commands.indexOf(quint8(CmdIdentify));
+        QVERIFY(reconnect > 0);
+        QVERIFY(commands.lastIndexOf(quint8(CmdRead)) < reconnect);
     }
 };
 

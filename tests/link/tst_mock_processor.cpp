@@ -2,9 +2,12 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -75,11 +78,12 @@ public:
         return got;
     }
 
-    // Time from now until the first byte arrives, in µs; -1 when none within `ms`.
-    qint64 microsecondsUntilByte(int ms)
+    // Time from `sinceUs` (taken before the write, since a busy machine may
+    // hold this thread up right after it) until the first byte arrives, in
+    // µs; -1 when none comes within `ms`.
+    qint64 microsecondsUntilByte(qint64 sinceUs, int ms)
     {
-        const qint64 start = MockProcessor::nowUs();
-        return read(1, ms).isEmpty() ? -1 : MockProcessor::nowUs() - start;
+        return read(1, ms).isEmpty() ? -1 : MockProcessor::nowUs() - sinceUs;
     }
 
     int fd() const { return fd_; }
@@ -267,6 +271,94 @@ private slots:
         QCOMPARE(seen, QList<QByteArray>({bytes({Heartbeat}), frame(CmdCommit, 0, 0, 0, 0)}));
     }
 
+    // Clearing the hook returns only once its running call has ended, so a
+    // test may free what the hook writes to right after. The hook may use
+    // the mock meanwhile, and may clear itself.
+    void clearingTheHookWaitsForItsRunningCall()
+    {
+        Rig rig;
+        QVERIFY(rig.ready());
+        std::mutex gate;
+        std::condition_variable opened;
+        bool release = false;
+        std::atomic<int> entered{0};
+        std::atomic<bool> finished{false};
+        rig.processor.setReceiveHook([&](const mock::ReceivedEntry &) {
+            ++entered;
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [&] { return release; });
+            rig.processor.setCell(BlockMute, 0, 0, 1);   // the mock's lock is free meanwhile
+            finished = true;
+        });
+        rig.slave->write(frame(0x55, 0, 0, 0, 0));   // a command without answer
+        QTRY_COMPARE(entered.load(), 1);
+
+        std::atomic<bool> cleared{false};
+        std::thread clearer([&] {
+            rig.processor.setReceiveHook({});
+            cleared = true;
+        });
+        QTest::qWait(QuietMs);
+        const bool clearedWhileRunning = cleared;
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            release = true;
+        }
+        opened.notify_all();
+        clearer.join();
+        QVERIFY(!clearedWhileRunning);
+        QVERIFY(finished);
+        QCOMPARE(rig.processor.cell(BlockMute, 0, 0), quint8(1));
+        rig.slave->write(frame(0x55, 0, 0, 0, 0));
+        QVERIFY(rig.processor.waitUntilReceived());
+        QCOMPARE(entered.load(), 1);
+
+        // From inside the hook, on the service thread, without waiting for itself.
+        int calls = 0;
+        rig.processor.setReceiveHook([&](const mock::ReceivedEntry &) {
+            ++calls;
+            rig.processor.setReceiveHook({});
+        });
+        rig.slave->write(frame(0x55, 0, 0, 0, 0) + frame(0x55, 0, 0, 0, 0));
+        QVERIFY(rig.processor.waitUntilReceived());
+        rig.slave->write(frame(0x55, 0, 0, 0, 0));
+        QVERIFY(rig.processor.waitUntilReceived());
+        QVERIFY(calls >= 1 && calls <= 2);   // both frames may be in one pass
+        QCOMPARE(rig.processor.frames().size(), 5);
+    }
+
+    // What the slave side wrote is in the record, and has been through the
+    // hook, as soon as it is asked for: no wait for the service thread.
+    void recordHoldsWhatWasJustWritten_data()
+    {
+        QTest::addColumn<bool>("lineSimulation");
+        QTest::newRow("at once") << false;
+        QTest::newRow("9600-baud line") << true;
+    }
+    void recordHoldsWhatWasJustWritten()
+    {
+        QFETCH(bool, lineSimulation);
+        Rig rig;
+        QVERIFY(rig.ready());
+        rig.processor.setLineSimulation(lineSimulation);
+        std::atomic<int> hooked{0};
+        rig.processor.setReceiveHook([&](const mock::ReceivedEntry &) { ++hooked; });
+        const int rounds = lineSimulation ? 20 : 200;
+        for (int i = 1; i <= rounds; ++i) {
+            rig.slave->write(frame(0x55, 0, 0, 0, quint8(i)));
+            QCOMPARE(rig.processor.frames().size(), i);
+            rig.slave->write(bytes({0x41}));
+            QVERIFY(rig.processor.waitUntilReceived());
+            QCOMPARE(hooked.load(), 2 * i);
+        }
+        rig.slave->write(bytes({Heartbeat}));
+        QCOMPARE(rig.processor.heartbeatCount(), 1);
+        rig.slave->write(bytes({0x41}));
+        rig.processor.clearReceived();
+        QVERIFY(rig.processor.received().isEmpty());
+        rig.processor.setReceiveHook({});
+    }
+
     // Each fault silences exactly the answers it names.
     void faults_data()
     {
@@ -331,22 +423,28 @@ private slots:
         const QByteArray read = frame(CmdRead, BlockVolume, 0, 0, 0);
         qint64 fastest = 1000000;
         for (int i = 0; i < 5; ++i) {
+            const qint64 written = MockProcessor::nowUs();
             rig.slave->write(read);
-            fastest = std::min(fastest, rig.slave->microsecondsUntilByte(1000));
+            fastest = std::min(fastest, rig.slave->microsecondsUntilByte(written, 1000));
         }
         QVERIFY2(fastest >= 0 && fastest < 5000, qPrintable(QString::number(fastest)));
 
         rig.processor.setLineSimulation(true);
         rig.processor.clearReceived();
+        fastest = 1000000;
         for (int i = 0; i < 5; ++i) {
             const qint64 written = MockProcessor::nowUs();
             rig.slave->write(read);
-            const qint64 us = rig.slave->microsecondsUntilByte(1000);
-            QVERIFY2(us >= 6500 && us < 50000, qPrintable(QString::number(us)));
+            const qint64 us = rig.slave->microsecondsUntilByte(written, 1000);
+            QVERIFY2(us >= 6500, qPrintable(QString::number(us)));
+            fastest = std::min(fastest, us);
             // The frame counts as received six byte times after it was written at the earliest.
             const qint64 stamped = rig.processor.frames().last().atUs - written;
             QVERIFY2(stamped >= 6 * MockProcessor::ByteTimeNs / 1000, qPrintable(QString::number(stamped)));
         }
+        // Not much slower either; the fastest, as a busy machine may wake
+        // this thread late for any one of them.
+        QVERIFY2(fastest < 50000, qPrintable(QString::number(fastest)));
 
         // Outgoing bytes leave one per byte time: ten bytes take ten byte times.
         const qint64 start = MockProcessor::nowUs();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -15,6 +16,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 namespace mock {
@@ -48,8 +51,14 @@ struct MockProcessor::Impl
     void wake();
     void resetLine();
     void run();
+    bool onServiceThread() const;
+    // Returns once every byte written to the device before the call was
+    // recorded and handed to the hook; `lock` holds `mutex`.
+    bool catchUp(std::unique_lock<std::mutex> &lock, int timeoutMs);
+    void catchUpForAccess(std::unique_lock<std::mutex> &lock);
 
     // The rest runs with `mutex` held.
+    void drainMaster(qint64 now);
     void takeIncoming(const char *bytes, int count, qint64 seenNs);
     void processIncoming(qint64 now);
     void feed(quint8 byte, qint64 atNs);
@@ -64,7 +73,9 @@ struct MockProcessor::Impl
 
     std::mutex lifecycle; // serialises start and stop
     mutable std::mutex mutex; // guards everything below
+    std::condition_variable changed; // hookRunning or caughtUp moved on
     std::thread thread;
+    std::thread::id serviceThread;
     PtyPair pty;
     int wakeRead = -1;
     int wakeWrite = -1;
@@ -84,6 +95,16 @@ struct MockProcessor::Impl
     QList<ReceivedEntry> received;
     std::function<void(const ReceivedEntry &)> hook;
     std::vector<ReceivedEntry> forHook; // handed to the hook outside the lock
+    quint64 hookSetting = 0;    // counts the hooks set
+    bool hookRunning = false;   // the service thread is calling a copy of a hook,
+    quint64 runningSetting = 0; // the one set as this count
+
+    // Catching up: a waiter asks for round `catchUpAsked`; the service thread
+    // reads the master dry for it (`catchUpRead`) and, once those bytes are
+    // recorded and hooked, reports it done (`caughtUp`).
+    quint64 catchUpAsked = 0;
+    quint64 catchUpRead = 0;
+    quint64 caughtUp = 0;
 
     // Receive side: bytes read from the master wait here until the moment
     // the simulated line delivers them (at once without simulation).
@@ -132,6 +153,50 @@ void MockProcessor::Impl::resetLine()
     masterWritable = true;
     masterUsable = true;
     forHook.clear();
+    caughtUp = catchUpRead = catchUpAsked;
+}
+
+bool MockProcessor::Impl::onServiceThread() const
+{
+    return std::this_thread::get_id() == serviceThread;
+}
+
+void MockProcessor::Impl::catchUpForAccess(std::unique_lock<std::mutex> &lock)
+{
+    constexpr int LongEnoughMs = 5000;
+    if (!catchUp(lock, LongEnoughMs))
+        qWarning("mock processor: bytes written to the device were not all recorded in %d ms", LongEnoughMs);
+}
+
+bool MockProcessor::Impl::catchUp(std::unique_lock<std::mutex> &lock, int timeoutMs)
+{
+    // The service thread cannot wait for itself (a hook asking), and a
+    // stopped mock reads nothing more.
+    if (!pty.isOpen() || stopRequested || onServiceThread())
+        return true;
+    const quint64 round = ++catchUpAsked;
+    wake();
+    return changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                            [this, round] { return caughtUp >= round; });
+}
+
+void MockProcessor::Impl::drainMaster(qint64 now)
+{
+    // A read that finds the master empty has had the kernel pass on every
+    // byte written to the slave before it, so this takes all of them.
+    char buffer[4096];
+    while (masterUsable) {
+        const ssize_t got = ::read(pty.masterFd(), buffer, sizeof buffer);
+        if (got > 0) {
+            takeIncoming(buffer, static_cast<int>(got), now);
+            continue;
+        }
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got == 0 || errno != EAGAIN)
+            masterUsable = false;
+        return;
+    }
 }
 
 void MockProcessor::Impl::takeIncoming(const char *bytes, int count, qint64 seenNs)
@@ -297,6 +362,17 @@ qint64 MockProcessor::Impl::nextDeadline() const
 
 void MockProcessor::Impl::run()
 {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        serviceThread = std::this_thread::get_id();
+    }
+    // The processor is a device of its own: when the host is busy, its
+    // answers and the times it stamps should not wait for the host's other
+    // work. Real-time scheduling needs a privilege; without it the thread
+    // runs as it is.
+    sched_param realTime{};
+    realTime.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &realTime);
     char buffer[4096];
     for (;;) {
         std::vector<ReceivedEntry> entries;
@@ -304,11 +380,18 @@ void MockProcessor::Impl::run()
         qint64 deadline = NoDeadline;
         bool wantWrite = false;
         int master = -1;
+        quint64 settled = 0;
+        bool report = false;
         {
             std::lock_guard<std::mutex> lock(mutex);
             if (stopRequested)
                 return;
-            const qint64 now = nowNs();
+            qint64 now = nowNs();
+            if (catchUpRead != catchUpAsked) {
+                catchUpRead = catchUpAsked;
+                drainMaster(now);
+                now = nowNs();
+            }
             processIncoming(now);
             moveDueToTransmit(now);
             releaseTransmit(now);
@@ -316,11 +399,24 @@ void MockProcessor::Impl::run()
             wantWrite = !transmit.isEmpty() && !masterWritable;
             master = masterUsable ? pty.masterFd() : -1;
             entries.swap(forHook);
-            hookCopy = hook;
+            if (!entries.empty())
+                hookCopy = hook;
+            hookRunning = static_cast<bool>(hookCopy);
+            runningSetting = hookSetting;
+            // With the line simulated, drained bytes may still be on the line.
+            settled = incoming.empty() ? catchUpRead : caughtUp;
+            report = hookRunning || settled != caughtUp;
         }
         if (hookCopy) {
             for (const ReceivedEntry &entry : entries)
                 hookCopy(entry);
+            hookCopy = nullptr; // nothing of the old hook outlives its replacement's return
+        }
+        if (report) {
+            std::lock_guard<std::mutex> lock(mutex);
+            hookRunning = false;
+            caughtUp = settled;
+            changed.notify_all();
         }
 
         pollfd fds[2] = {{wakeRead, POLLIN, 0},
@@ -398,11 +494,13 @@ void MockProcessor::stop()
     }
     d->thread.join();
     std::lock_guard<std::mutex> lock(d->mutex);
+    d->serviceThread = std::thread::id();
     d->pty.close();
     ::close(d->wakeRead);
     ::close(d->wakeWrite);
     d->wakeRead = d->wakeWrite = -1;
     d->resetLine();
+    d->changed.notify_all(); // waiters for a catch-up: nothing more comes
 }
 
 bool MockProcessor::isRunning() const
@@ -517,13 +615,15 @@ quint8 MockProcessor::liveValue(quint8 block, quint8 address) const
 
 QList<ReceivedEntry> MockProcessor::received() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->catchUpForAccess(lock);
     return d->received;
 }
 
 QList<ReceivedEntry> MockProcessor::frames() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->catchUpForAccess(lock);
     QList<ReceivedEntry> result;
     for (const ReceivedEntry &entry : d->received) {
         if (entry.bytes.size() == FrameLength)
@@ -534,7 +634,8 @@ QList<ReceivedEntry> MockProcessor::frames() const
 
 int MockProcessor::heartbeatCount() const
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->catchUpForAccess(lock);
     return static_cast<int>(std::count_if(d->received.cbegin(), d->received.cend(), [](const ReceivedEntry &e) {
         return e.bytes.size() == 1 && static_cast<quint8>(e.bytes.at(0)) == HeartbeatByte;
     }));
@@ -542,14 +643,30 @@ int MockProcessor::heartbeatCount() const
 
 void MockProcessor::clearReceived()
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->catchUpForAccess(lock);
     d->received.clear();
+}
+
+bool MockProcessor::waitUntilReceived(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(d->mutex);
+    return d->catchUp(lock, timeoutMs);
 }
 
 void MockProcessor::setReceiveHook(std::function<void(const ReceivedEntry &)> hook)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
-    d->hook = std::move(hook);
+    std::function<void(const ReceivedEntry &)> old;
+    {
+        std::unique_lock<std::mutex> lock(d->mutex);
+        old = std::exchange(d->hook, std::move(hook));
+        const quint64 setting = ++d->hookSetting;
+        // The wait releases the lock, so a running hook may still use the
+        // mock; on the service thread the old hook is the caller itself.
+        if (!d->onServiceThread())
+            d->changed.wait(lock, [this, setting] { return !d->hookRunning || d->runningSetting >= setting; });
+    }
+    // `old` ends here, outside the lock, in case what it holds uses the mock.
 }
 
 qint64 MockProcessor::nowUs()

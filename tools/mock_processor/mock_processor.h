@@ -25,7 +25,9 @@ struct ReceivedEntry
 //
 // The console opens devicePath() as its serial port. The mock answers on its
 // own service thread, so it keeps its timing while the caller's thread is
-// blocked. Every public method is thread-safe.
+// blocked; where the process may, that thread runs at real-time priority, so
+// a busy host delays neither its answers nor its time stamps. Every public
+// method is thread-safe.
 //
 // Protocol: 0xCD outside a frame starts a six-byte frame
 // (CD cmd block slot address value) whose next five bytes belong to it
@@ -82,14 +84,29 @@ public:
     quint8 cell(quint8 block, quint8 slot, quint8 address) const;
     quint8 liveValue(quint8 block, quint8 address) const;
 
-    // What arrived.
+    // What arrived. Each of these first waits (see waitUntilReceived) until
+    // every byte written to the device before the call is recorded, so a
+    // count taken right after the console wrote includes what it wrote.
     QList<ReceivedEntry> received() const;
     QList<ReceivedEntry> frames() const; // only the six-byte frames
     int heartbeatCount() const;
     void clearReceived();
-    // Called on the service thread for each new entry, outside the mock's
-    // lock: it may use the mock, except stop(), hangUp() and restart(),
-    // which wait for that thread.
+    // Returns once every byte written to the device before the call has
+    // been received, recorded and handed to the hook (with line simulation:
+    // once the simulated line delivered it); false when that took longer
+    // than timeoutMs. Returns at once while stopped, and on the service
+    // thread (from a hook), which cannot wait for itself.
+    bool waitUntilReceived(int timeoutMs = 5000) const;
+    // Called on the service thread for each entry recorded while it is set,
+    // outside the mock's lock: it may use the mock, except stop(), hangUp()
+    // and restart(), which wait for that thread. It should not spin: that
+    // thread may have real-time priority.
+    // Setting a hook (or clearing it with {}) returns only once no call of
+    // the hook it replaces is running, and none starts afterwards: what the
+    // old hook captured may go as soon as this returns. It waits for the
+    // running call, so the caller must not hold anything that call waits
+    // for (a lock the hook takes, an answer from the caller's thread). From
+    // inside a hook it replaces at once, without waiting for itself.
     void setReceiveHook(std::function<void(const ReceivedEntry &)> hook);
 
     // "Now" on the clock of ReceivedEntry::atUs.
