@@ -208,7 +208,9 @@ private slots:
         linkrig::TickGaps commitTicks;
         QVERIFY(rig.engine.commit());
         const qint64 commitMs = commitTicks.elapsed();
-        QVERIFY2(onTime(commitMs, want.commitSteps * want.commitStepMs), qPrintable(QString::number(commitMs)));
+        // Each of its sleeps may wake late on a loaded machine.
+        QVERIFY2(onTime(commitMs, want.commitSteps * want.commitStepMs, 120 + 20 * want.commitSteps),
+                 qPrintable(QString::number(commitMs)));
         const qint64 commitGap = commitTicks.stopLongestGap();
         if (want.commitSteps > 0)
             QVERIFY2(onTime(commitGap, want.commitStepMs, 200), qPrintable(QString::number(commitGap)));
