@@ -94,12 +94,13 @@ int StartBox::textRoom() const
     return contents.width() - 2 * kOwnMargin - kCursor;
 }
 
-void StartBox::fitTexts(const QStringList &texts)
+QFont StartBox::fontFitting(const QStringList &texts) const
 {
+    const int room = textRoom();
     std::vector<std::pair<QString, int>> rooms;
     for (const QString &t : texts)
-        rooms.emplace_back(t, textRoom());
-    setFont(fittingFont(font(), rooms));
+        rooms.emplace_back(t, room);
+    return fittingFont(font(), rooms);
 }
 
 int StartBox::characterCode(const QKeyEvent &event)

@@ -25,9 +25,9 @@ public:
     // The user may type digits only, at most this many; 0 for no limit.
     void setTypingLimit(int characters);
 
-    // Takes the largest size of its font, at most the present one, in which
-    // every one of texts shows whole between the frame's sides.
-    void fitTexts(const QStringList &texts);
+    // Its font at the largest size, at most the present one, in which every
+    // one of texts shows whole between the frame's sides.
+    QFont fontFitting(const QStringList &texts) const;
 
     // The character code of a key press, or -1 when it produces none.
     static int characterCode(const QKeyEvent &event);

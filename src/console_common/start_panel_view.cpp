@@ -89,7 +89,7 @@ StartPanelView::StartPanelView(StartPanel &panel, QWidget *parent)
         spin->setVisible(!group);
     }
     // One size for every box, in which each caption and a number of as many
-    // digits as may be typed show whole.
+    // digits as may be typed show whole. The boxes are alike: one measures.
     QStringList texts{QString(d.maxLength, QLatin1Char('0'))};
     for (const auto &[i, box] : boxes_) {
         if (panel.isLocked(i)) {
@@ -97,8 +97,11 @@ StartPanelView::StartPanelView(StartPanel &panel, QWidget *parent)
                 texts << panel.caption(i, v);
         }
     }
-    for (const auto &[i, box] : boxes_)
-        box->fitTexts(texts);
+    if (!boxes_.empty()) {
+        const QFont boxFont = boxes_.begin()->second->fontFitting(texts);
+        for (const auto &[i, box] : boxes_)
+            box->setFont(boxFont);
+    }
     connect(&panel, &StartPanel::boxChanged, this, &StartPanelView::showBox);
     connect(&panel, &StartPanel::spinValueChanged, this, &StartPanelView::showSpin);
 }
