@@ -183,7 +183,8 @@ bool MockProcessor::Impl::catchUp(std::unique_lock<std::mutex> &lock, int timeou
 void MockProcessor::Impl::drainMaster(qint64 now)
 {
     // A read that finds the master empty has had the kernel pass on every
-    // byte written to the slave before it, so this takes all of them.
+    // byte written to the slave before it, so this takes all of them. A dead
+    // master is marked unusable, which keeps the loop from spinning on it.
     char buffer[4096];
     while (masterUsable) {
         const ssize_t got = ::read(pty.masterFd(), buffer, sizeof buffer);
@@ -441,14 +442,8 @@ void MockProcessor::Impl::run()
             masterWritable = true;
         }
         if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t got = ::read(master, buffer, sizeof buffer);
-            const int readError = errno;
-            const qint64 seen = nowNs();
             std::lock_guard<std::mutex> lock(mutex);
-            if (got > 0)
-                takeIncoming(buffer, static_cast<int>(got), seen);
-            else if (got == 0 || (readError != EAGAIN && readError != EINTR))
-                masterUsable = false; // keep the loop from spinning on a dead master
+            drainMaster(nowNs());
         }
     }
 }
