@@ -4,6 +4,7 @@
 #include "console_common/start_spin.h"
 #include "console_large/large_model.h"
 #include "support/isolation.h"
+#include "support/x11_keys.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 using console::StartPanel;
+using testsupport::x11Key;
 
 namespace {
 
@@ -36,12 +38,6 @@ struct Rig
     console::StartBox *box(int i) const { return view->box(i); }
     console::StartSpin *spin(int i) const { return view->spin(i); }
 };
-
-// A key with the text X11 gives it (QTest gives most keys none).
-void x11Key(QWidget *w, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::sendKeyEvent(QTest::Click, w, key, text, modifiers);
-}
 
 } // namespace
 

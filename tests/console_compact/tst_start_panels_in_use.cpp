@@ -10,6 +10,7 @@
 #include "console_large/large_link_model.h"
 #include "console_large/main_frm_big.h"
 #include "support/isolation.h"
+#include "support/x11_keys.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -50,10 +51,10 @@ void modelRows()
     QTest::newRow("compact") << "compact";
 }
 
-// A key as X11 delivers it, with its text.
+// A key as X11 delivers it, with its text, to the widget with the focus.
 void x11Key(Qt::Key key, const QString &text)
 {
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, Qt::NoModifier);
+    testsupport::x11Key(QApplication::focusWidget(), key, text);
 }
 
 // A click where the user clicks, routed by the window to whatever lies there.
