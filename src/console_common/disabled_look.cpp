@@ -1,7 +1,6 @@
 #include "console_common/disabled_look.h"
 
 #include "console_common/picture_box.h"
-#include "controls/custom_control.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,11 +16,12 @@ bool sameInBothGroups(const QPalette &pal, QPalette::ColorRole role)
     return pal.color(QPalette::Disabled, role) == pal.color(QPalette::Active, role);
 }
 
-// The window, the custom controls and the picture boxes draw in colours of
-// their own, never from the palette or the enabled state.
+// The window and the picture boxes draw in colours of their own, never from
+// the palette or the enabled state. (So do the custom controls, which skip
+// that repaint themselves and must still hear of the change.)
 bool drawsOwnColours(const QWidget *w, const QWidget *root)
 {
-    return w == root || qobject_cast<const controls::CustomControl *>(w) || qobject_cast<const PictureBox *>(w);
+    return w == root || qobject_cast<const PictureBox *>(w);
 }
 
 // A text label draws in its palette's colours for the state it is in; a

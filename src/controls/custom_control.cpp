@@ -2,6 +2,8 @@
 
 #include "controls/design_settings.h"
 
+#include <QEvent>
+
 namespace controls {
 
 CustomControl::CustomControl(QWidget *parent)
@@ -15,6 +17,13 @@ void CustomControl::loadDesign(const DesignSettings &)
 
 void CustomControl::saveDesign(DesignSettings &) const
 {
+}
+
+void CustomControl::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        return;
+    QWidget::changeEvent(event);
 }
 
 } // namespace controls

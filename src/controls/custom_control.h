@@ -33,6 +33,10 @@ signals:
 
 protected:
     void markChanged(const QString &property) { emit designChanged(property); }
+    // A control draws in colours of its own, never from its enabled state,
+    // so being enabled or disabled repaints nothing; a control whose look
+    // does change with it redraws itself.
+    void changeEvent(QEvent *event) override;
 
 private:
     QString tag_;
