@@ -9,6 +9,8 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,8 +31,9 @@ C_ComboBox::C_ComboBox(QWidget *parent)
     pal.setColor(QPalette::Window, bgrColour(kBackground));
     setPalette(pal);
     setAutoFillBackground(true);
-    // A click gives the control the focus, so that losing it folds the list.
-    setFocusPolicy(Qt::StrongFocus);
+    // A press gives the control the focus, so that losing it folds the list;
+    // it takes no key, so Tab passes it by.
+    setFocusPolicy(Qt::ClickFocus);
 
     list_->resize(comboFaceSize(false).width(), 0);
     list_->hide();
@@ -113,10 +116,7 @@ void C_ComboBox::mouseReleaseEvent(QMouseEvent *event)
 void C_ComboBox::focusOutEvent(QFocusEvent *event)
 {
     CustomControl::focusOutEvent(event);
-    if (listOpen_) {
-        listOpen_ = false;
-        drawAndPlaceList();
-    }
+    fold();
 }
 
 void C_ComboBox::hideEvent(QHideEvent *event)
@@ -124,10 +124,74 @@ void C_ComboBox::hideEvent(QHideEvent *event)
     // The list is a window of its own and would stay on screen without its
     // control.
     CustomControl::hideEvent(event);
-    if (listOpen_) {
+    fold();
+}
+
+void C_ComboBox::changeEvent(QEvent *event)
+{
+    // Disabled, the control hears no release and no press elsewhere: it
+    // shows neither a pressed face nor an open list meanwhile.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        facePressed_ = false;
         listOpen_ = false;
         drawAndPlaceList();
     }
+    CustomControl::changeEvent(event);
+}
+
+// While the list is open: most controls take no focus when pressed, so a
+// press elsewhere is told by the press itself, which folds the list and
+// then goes on to what it landed on. Escape folds it too, and so does the
+// window moving, being minimised or deactivated, which would leave it
+// floating loose.
+bool C_ComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!listOpen_ || !watched->isWidgetType())
+        return false;
+    const auto *w = static_cast<const QWidget *>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The face and the list take their own presses.
+        if (w != this && w != list_ && !list_->isAncestorOf(w))
+            fold();
+        return false;
+    case QEvent::KeyPress:
+        if (static_cast<const QKeyEvent *>(event)->key() != Qt::Key_Escape || w->window() != window())
+            return false;
+        fold();
+        return true;
+    case QEvent::Move:
+    case QEvent::WindowDeactivate:
+        if (w == window())
+            fold();
+        return false;
+    case QEvent::WindowStateChange:
+        if (w == window() && window()->isMinimized())
+            fold();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void C_ComboBox::fold()
+{
+    if (!listOpen_)
+        return;
+    listOpen_ = false;
+    drawAndPlaceList();
+}
+
+void C_ComboBox::watchOutside(bool on)
+{
+    if (on == watching_)
+        return;
+    watching_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void C_ComboBox::resizeEvent(QResizeEvent *event)
@@ -163,6 +227,7 @@ void C_ComboBox::drawAndPlaceList()
     else
         visibleFace_ = facePressed_ ? Face::NormalPressed : Face::Normal;
     update();
+    watchOutside(listOpen_);
     if (!listOpen_) {
         list_->hide();
         return;

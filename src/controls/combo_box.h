@@ -10,7 +10,10 @@ class DropDownList;
 // arrow, and a list that drops below the face (above it near the bottom of
 // the screen) as a window of its own. A press on the face opens or folds the
 // list; the entry under the pointer is highlighted; a press on the list folds
-// it, shows the entry on the face and raises Click with its index.
+// it, shows the entry on the face and raises Click with its index. A press
+// anywhere else, Escape, the control losing the focus or its window being
+// moved, minimised, deactivated or disabled folds the list without Click.
+// The control takes the focus on a press but takes no key.
 class C_ComboBox : public CustomControl
 {
     Q_OBJECT
@@ -58,11 +61,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void drawAndPlaceList();
+    // Folds an open list, without Click.
+    void fold();
+    // The application's events are watched only while the list is open.
+    void watchOutside(bool on);
     void placeList();
     void fit();
     void trackPointer(const QPointF &position);
@@ -72,6 +81,7 @@ private:
     bool showSize_ = false;
     bool listOpen_ = false;
     bool facePressed_ = false;
+    bool watching_ = false;
     Face visibleFace_ = Face::Normal;
     QString faceText_ = QStringLiteral("0");
     // The face text's place in twips and its size, set by a resize or load.

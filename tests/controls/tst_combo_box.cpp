@@ -1,9 +1,11 @@
 #include "controls/combo_box.h"
 #include "controls/design_settings.h"
+#include "controls/flag_bar.h"
 #include "platform/screen_metrics.h"
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,8 +41,9 @@ void sendMouse(QWidget *w, QEvent::Type type, const QPointF &pos, Qt::MouseButto
     QCoreApplication::sendEvent(w, &e);
 }
 
-// A window with the drop-down (six entries, as a console fills it) and a
-// text box that can take the focus from it.
+// A window with the drop-down (six entries, as a console fills it), a text
+// box that can take the focus from it, and a switch and a second drop-down,
+// which take no focus when pressed.
 struct Fixture
 {
     Fixture()
@@ -50,8 +53,14 @@ struct Fixture
         combo->move(20, 30);
         other = new QLineEdit(&host);
         other->move(20, 120);
-        for (const QString &entry : kEntries)
+        flag = new controls::C_FlagBar(&host);
+        flag->move(200, 120);
+        second = new C_ComboBox(&host);
+        second->move(200, 30);
+        for (const QString &entry : kEntries) {
             combo->addItem(entry);
+            second->addItem(entry);
+        }
         host.show();
     }
     bool ready()
@@ -68,6 +77,8 @@ struct Fixture
     QWidget host;
     C_ComboBox *combo;
     QLineEdit *other;
+    controls::C_FlagBar *flag;
+    C_ComboBox *second;
 };
 
 // The test platform cannot raise windows and says so whenever a tool window
@@ -249,6 +260,140 @@ private slots:
         QVERIFY(!f.combo->isListOpen());
         QVERIFY(!f.list()->isVisible());
         QCOMPARE(clicks.count(), 0);
+    }
+
+    // Most controls take no focus when pressed: the press itself folds the
+    // open list, without Click, and still does what it does where it lands.
+    void pressElsewhereFolds_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::newRow("a switch") << "switch" << int(Qt::LeftButton);
+        QTest::newRow("a switch, right button") << "switch" << int(Qt::RightButton);
+        QTest::newRow("the window's background") << "background" << int(Qt::LeftButton);
+        QTest::newRow("another list's face") << "second" << int(Qt::LeftButton);
+        QTest::newRow("a text box") << "text box" << int(Qt::MiddleButton);
+    }
+    void pressElsewhereFolds()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        Fixture f;
+        QVERIFY(f.ready());
+        f.combo->setTopIndex(1);
+        f.clickFace();
+        QVERIFY(f.combo->isListOpen());
+        QSignalSpy clicks(f.combo, &C_ComboBox::Click);
+        QSignalSpy switched(f.flag, &controls::C_FlagBar::Click);
+
+        QWidget *on = target == "switch"       ? static_cast<QWidget *>(f.flag)
+                      : target == "second"     ? static_cast<QWidget *>(f.second)
+                      : target == "text box"   ? static_cast<QWidget *>(f.other)
+                                               : &f.host;
+        // The switch's right half, the face of the other list, a bare spot.
+        const QPoint at = target == "switch" ? QPoint(50, 10) : target == "background" ? QPoint(150, 180) : QPoint(10, 8);
+        QTest::mousePress(on, Qt::MouseButton(button), {}, at);
+        QTest::mouseRelease(on, Qt::MouseButton(button), {}, at);
+
+        QVERIFY(!f.combo->isListOpen());
+        QVERIFY(!f.list()->isVisible());
+        QCOMPARE(f.combo->visibleFace(), Face::Normal);
+        QCOMPARE(f.combo->faceText(), QString("MUSIC2"));
+        QCOMPARE(clicks.count(), 0);
+        // The press went on to what it landed on.
+        if (target == "switch") {
+            QCOMPARE(switched.count(), 1);
+            QVERIFY(f.flag->value());
+        }
+        if (target == "second")
+            QVERIFY(f.second->isListOpen());
+
+        // Folded, the list opens again (folding the other one) and chooses
+        // as before.
+        f.clickFace();
+        QVERIFY(f.combo->isListOpen());
+        QVERIFY(!f.second->isListOpen());
+        sendMouse(f.list(), QEvent::MouseMove, QPointF(20, 29), Qt::NoButton);
+        sendMouse(f.list(), QEvent::MouseButtonPress, QPointF(20, 29), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.at(0).at(0).toInt(), 2);
+    }
+
+    // An open list must not float loose or stay open over a window that
+    // went away, moved, gave up its activation or is busy.
+    void otherWaysToFold_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("window moved") << "move";
+        QTest::newRow("window minimised") << "minimise";
+        QTest::newRow("window hidden") << "hide";
+        QTest::newRow("another window activated") << "deactivate";
+        QTest::newRow("window disabled") << "disable";
+    }
+    void otherWaysToFold()
+    {
+        QFETCH(QString, how);
+        Fixture f;
+        QVERIFY(f.ready());
+        f.clickFace();
+        QVERIFY(f.combo->isListOpen());
+        QSignalSpy clicks(f.combo, &C_ComboBox::Click);
+        QWidget elsewhere;
+        if (how == "escape") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        } else if (how == "move") {
+            f.host.move(f.host.pos() + QPoint(30, 20));
+        } else if (how == "minimise") {
+            f.host.setWindowState(Qt::WindowMinimized);
+        } else if (how == "hide") {
+            f.host.hide();
+        } else if (how == "deactivate") {
+            elsewhere.setGeometry(500, 500, 100, 100);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        } else {
+            f.host.setEnabled(false);
+        }
+        QVERIFY(!f.combo->isListOpen());
+        QVERIFY(!f.list()->isVisible());
+        QCOMPARE(clicks.count(), 0);
+    }
+
+    // A press on the face held while the window goes busy: the release is
+    // lost, so the face must not stay pressed afterwards.
+    void disablingReleasesTheFace()
+    {
+        Fixture f;
+        QVERIFY(f.ready());
+        QTest::mousePress(f.combo, Qt::LeftButton, {}, QPoint(10, 8));
+        QCOMPARE(f.combo->visibleFace(), Face::NormalPressed);
+        f.host.setEnabled(false);
+        f.host.setEnabled(true);
+        QCOMPARE(f.combo->visibleFace(), Face::Normal);
+        QVERIFY(!f.combo->isListOpen());
+    }
+
+    // The list takes the focus on a press, so that losing it folds the
+    // list, but no key: Tab passes it by and keys go on to the window.
+    void takesTheFocusButNoKey()
+    {
+        Fixture f;
+        QVERIFY(f.ready());
+        QCOMPARE(f.combo->focusPolicy(), Qt::ClickFocus);
+        f.other->setFocus();
+        QTest::keyClick(f.other, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != f.combo);
+        QVERIFY(QApplication::focusWidget() != f.second);
+
+        f.clickFace();
+        QVERIFY(f.combo->hasFocus());
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.combo, &down);
+        QVERIFY(!down.isAccepted());
+        QVERIFY(f.combo->isListOpen());
+        QCOMPARE(f.combo->topIndex(), 0);
     }
 
     // The list is a window of its own: hiding the control must not leave it
