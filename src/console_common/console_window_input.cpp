@@ -62,6 +62,17 @@ void ConsoleWindow::onKey(QKeyEvent *key)
     }
 }
 
+bool ConsoleWindow::event(QEvent *event)
+{
+    // Activated with nothing holding the keys (as at the start, and after an
+    // operation took them from the control that had them), Qt would put the
+    // first start box in edit unasked. The window holds the keys itself
+    // until the user presses a control that takes them.
+    if (event->type() == QEvent::WindowActivate && !focusWidget())
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}
+
 void ConsoleWindow::mousePressEvent(QMouseEvent *event)
 {
     // A press that a child ignored (a label, a frame, a strip) reaches the
