@@ -209,15 +209,42 @@ void C_Button::mouseReleaseEvent(QMouseEvent *event)
     redraw();
 }
 
+// Enter and leave notices reach a disabled button too (its window's, while
+// an operation runs); such a button takes no hover.
 void C_Button::enterEvent(QEnterEvent *event)
 {
     CustomControl::enterEvent(event);
-    pointerInside();
+    if (isEnabled())
+        pointerInside();
 }
 
 void C_Button::leaveEvent(QEvent *event)
 {
     CustomControl::leaveEvent(event);
+    if (isEnabled())
+        pointerLeft();
+}
+
+void C_Button::changeEvent(QEvent *event)
+{
+    // A disabled button hears no leave: it leaves its hover and press now, and
+    // the next move over it once it is enabled brings the hover back.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        pressed_ = false;
+        const bool wasHovering = hover_.pointerLeft();
+        // A look the owner wrote (State 3) stays.
+        if (state_ == LookHover || state_ == LookPressed) {
+            state_ = LookNormal;
+            redraw();
+        }
+        if (wasHovering)
+            emit MouseLeave();
+    }
+    CustomControl::changeEvent(event);
+}
+
+void C_Button::pointerLeft()
+{
     if (!hover_.pointerLeft())
         return;
     state_ = LookNormal;

@@ -63,6 +63,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int shownPicture() const;
@@ -73,6 +74,7 @@ private:
     QFont captionFont() const;
     int captionWidth() const;
     void pointerInside();
+    void pointerLeft();
 
     quint8 style_ = 0;
     quint8 state_ = 0;

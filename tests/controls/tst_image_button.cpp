@@ -33,7 +33,8 @@ struct Bench
 
     // Runs a gesture written as blank-separated steps: E enter notice, L leave
     // notice, m / o move inside / outside, pX / rX press / release button X
-    // (L, R or M) inside, RX release outside, sN the owner writes State N.
+    // (L, R or M) inside, RX release outside, sN the owner writes State N,
+    // D / N its window disabled / enabled again (as an operation does).
     void play(const QString &script)
     {
         for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -47,6 +48,8 @@ struct Bench
                 const QPoint at = step == QLatin1String("m") ? inside() : outside();
                 QMouseEvent e(QEvent::MouseMove, at, button->mapToGlobal(at), Qt::NoButton, held, {});
                 QCoreApplication::sendEvent(button, &e);
+            } else if (step == QLatin1String("D") || step == QLatin1String("N")) {
+                host.setEnabled(step == QLatin1String("N"));
             } else if (step.startsWith(QLatin1Char('s'))) {
                 button->setState(static_cast<quint8>(step.mid(1).toInt()));
             } else {
@@ -100,6 +103,14 @@ private slots:
             << "E pL o RL L" << "enter@1 click@1 leave@0" << 0;
         QTest::newRow("leaving overrides the owner's State") << "E s3 L" << "enter@1 leave@0" << 0;
         QTest::newRow("no picture on show takes no press") << "s3 pL rL" << "" << 3;
+        // Enter and leave notices reach a disabled window too.
+        QTest::newRow("disabled: an enter notice and moves do nothing") << "D E m L N" << "" << 0;
+        QTest::newRow("hovered, then disabled: normal at once") << "E m D" << "enter@1 leave@0" << 0;
+        QTest::newRow("pressed, then disabled: normal at once") << "E pL D" << "enter@1 leave@0" << 0;
+        QTest::newRow("enabled again: normal until the pointer moves")
+            << "E m D L E N" << "enter@1 leave@0" << 0;
+        QTest::newRow("enabled again, a move hovers") << "E m D N m" << "enter@1 leave@0 enter@1" << 1;
+        QTest::newRow("the owner's look outlasts a disable") << "s3 D N" << "" << 3;
     }
 
     void gestures()
