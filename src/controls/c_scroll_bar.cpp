@@ -280,17 +280,33 @@ void C_ScrollBar::setValueTipType(int type)
 
 // ---- pointer and keys ----
 
+// Enter and leave notices reach a disabled widget too (its window's, while
+// an operation runs); such a fader takes no hover.
 void C_ScrollBar::enterEvent(QEnterEvent *event)
 {
-    pointerAt(event->position(), event->buttons());
+    if (isEnabled())
+        pointerAt(event->position(), event->buttons());
 }
 
 void C_ScrollBar::leaveEvent(QEvent *)
 {
     // However fast the pointer leaves, the hover ends with it; otherwise the
     // arrow keys would stay live on a knob no longer under the pointer.
-    if (hovered_)
+    if (hovered_ && isEnabled())
         endHover();
+}
+
+void C_ScrollBar::changeEvent(QEvent *event)
+{
+    // Disabled, the fader gets no release and no leave: the drag and the
+    // hover end now, so that nothing looks hovered once it is enabled again.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+        dragging_ = false;
+        if (hovered_)
+            endHover();
+        giveFocusBackWhenIdle();
+    }
+    CustomControl::changeEvent(event);
 }
 
 void C_ScrollBar::mouseMoveEvent(QMouseEvent *event)
@@ -314,8 +330,10 @@ void C_ScrollBar::pointerAt(const QPointF &pos, Qt::MouseButtons buttons)
 
     if (!fader::inDragColumn(pos, height()))
         dragging_ = false;
-    if (!dragging_)
+    if (!dragging_) {
+        giveFocusBackWhenIdle();
         return;
+    }
 
     value_ = fader::valueAtY(pixelsPerValue_, maxValue_, pos.y());
     updateTip();
@@ -333,7 +351,13 @@ void C_ScrollBar::startHover()
     hovered_ = true;
     emit MouseIn();
     redraw();
-    // The arrow keys work on the knob under the pointer, so it takes the keys.
+    // The arrow keys work on the knob under the pointer, so it takes the
+    // keys for as long as the hover (or a drag) lasts; the widget that had
+    // them gets them back afterwards. A knob caught up with during a drag
+    // already has them, from the hover that began the drag.
+    QWidget *holder = window()->focusWidget();
+    if (holder != this)
+        focusBeforeHover_ = holder;
     setFocus(Qt::MouseFocusReason);
 }
 
@@ -342,6 +366,20 @@ void C_ScrollBar::endHover()
     hovered_ = false;
     setCursor(Qt::ArrowCursor);
     redraw();
+    giveFocusBackWhenIdle();
+}
+
+// Once neither a hover nor a drag needs the keys, and only while the fader
+// still holds the keys it took: a focus that moved on meanwhile stays where
+// it went.
+void C_ScrollBar::giveFocusBackWhenIdle()
+{
+    if (hovered_ || dragging_)
+        return;
+    const QPointer<QWidget> before = focusBeforeHover_;
+    focusBeforeHover_ = nullptr;
+    if (before && before->isEnabled() && before->isVisible() && window()->focusWidget() == this)
+        before->setFocus(Qt::OtherFocusReason);
 }
 
 void C_ScrollBar::mousePressEvent(QMouseEvent *event)
@@ -357,6 +395,7 @@ void C_ScrollBar::mouseReleaseEvent(QMouseEvent *event)
 {
     dragging_ = false;
     event->accept();
+    giveFocusBackWhenIdle();
 }
 
 void C_ScrollBar::focusOutEvent(QFocusEvent *event)
@@ -364,6 +403,7 @@ void C_ScrollBar::focusOutEvent(QFocusEvent *event)
     dragging_ = false;
     if (hovered_)
         endHover();
+    giveFocusBackWhenIdle();
     CustomControl::focusOutEvent(event);
 }
 

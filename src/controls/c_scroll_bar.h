@@ -2,6 +2,8 @@
 
 #include "controls/custom_control.h"
 
+#include <QPointer>
+
 class QLabel;
 
 namespace controls {
@@ -14,10 +16,16 @@ namespace controls {
 // Enabled is the control's own flag, not QWidget's: while it is false the
 // fader ignores the mouse and cancels every key, yet looks the same.
 //
-// Keys: a key the fader cancels is accepted and goes no further, so a window
-// that previews keys (the consoles' "c" and "w") must see them first, with an
+// Keys: the hovered knob takes the keyboard focus, so that the arrow keys
+// reach it, and gives it back to the widget that had it when the hover (and
+// a drag begun in it) ends.
+// A key the fader cancels is accepted and goes no further, so a window that
+// previews keys (the consoles' "c" and "w") must see them first, with an
 // event filter on the application or on the fader; the fader installs no
 // filter and never grabs the keyboard or the mouse.
+//
+// A disabled widget (its window's state while an operation runs) takes no
+// hover, and being disabled ends the hover and the drag.
 class C_ScrollBar : public CustomControl
 {
     Q_OBJECT
@@ -103,11 +111,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void pointerAt(const QPointF &pos, Qt::MouseButtons buttons);
     void startHover();
     void endHover();
+    void giveFocusBackWhenIdle();
     void moveCursorToKnob();
     void takeMaxValue(int v);
     void updateTip();
@@ -133,6 +143,8 @@ private:
     bool hovered_ = false;
     bool dragging_ = false;
     int lastScrollValue_ = 0;
+    // Who had the keys when the hover took them.
+    QPointer<QWidget> focusBeforeHover_;
 };
 
 } // namespace controls

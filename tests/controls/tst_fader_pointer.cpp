@@ -1,6 +1,8 @@
 #include "fader_host.h"
 
 #include <QCursor>
+#include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 
 using controls::C_ScrollBar;
@@ -25,6 +27,11 @@ private slots:
     void upMovesPointerToKnob();
     void windowPreviewsKeysFirst();
     void disabledIgnoresPointerAndCancelsKeys();
+    void disabledWindowTakesNoHover();
+    void disablingEndsHoverAndDrag();
+    void hoverGivesTheKeysBack_data();
+    void hoverGivesTheKeysBack();
+    void dragKeepsTheKeysUntilItEnds();
 };
 
 void TestFaderPointer::hoverFollowsKnobZone()
@@ -398,6 +405,143 @@ void TestFaderPointer::disabledIgnoresPointerAndCancelsKeys()
     f->setControlEnabled(true);
     QTest::keyClick(f, Qt::Key_Up);
     QCOMPARE(f->value(), 21);
+}
+
+// Qt hands enter notices to a disabled widget (its window's state while an
+// operation runs): the knob under the pointer must not hover meanwhile, nor
+// afterwards until the pointer moves on it.
+void TestFaderPointer::disabledWindowTakesNoHover()
+{
+    FaderHost host;
+    QVERIFY(host.ready());
+    C_ScrollBar *f = host.fader;
+    QSignalSpy mouseIn(f, &C_ScrollBar::MouseIn);
+    host.setEnabled(false);
+    QTest::mouseMove(&host, f->geometry().topLeft() + QPoint(50, f->knobY()));
+    QVERIFY(f->underMouse());
+    QVERIFY(!f->knobHovered());
+    QCOMPARE(mouseIn.count(), 0);
+    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(QApplication::focusWidget() != f);
+
+    host.setEnabled(true);
+    QVERIFY(!f->knobHovered());
+    QTest::keyClick(&host, Qt::Key_Up);
+    QCOMPARE(f->value(), 20);
+    QTest::mouseMove(f, QPoint(50, f->knobY() + 1));
+    QVERIFY(f->knobHovered());
+    QTest::keyClick(f, Qt::Key_Up);
+    QCOMPARE(f->value(), 21);
+}
+
+// A disabled fader gets no release and no leave: the hover and the drag end
+// when it is disabled, and nothing looks hovered once it is enabled again.
+void TestFaderPointer::disablingEndsHoverAndDrag()
+{
+    FaderHost host;
+    QVERIFY(host.ready());
+    C_ScrollBar *f = host.fader;
+    QSignalSpy scrolls(f, &C_ScrollBar::Scroll);
+    host.startDrag();
+    QVERIFY(f->knobDragging());
+    const QImage hovered = f->grab().toImage();
+
+    host.setEnabled(false);
+    QVERIFY(!f->knobHovered());
+    QVERIFY(!f->knobDragging());
+    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(f->grab().toImage() != hovered);
+
+    host.setEnabled(true);
+    QVERIFY(!f->knobHovered());
+    // The button is still held, away from the knob: no drag comes back.
+    QTest::mouseMove(f, QPoint(50, 40));
+    QCOMPARE(f->value(), 20);
+    QCOMPARE(scrolls.count(), 0);
+    host.endDrag();
+}
+
+// The hovered knob takes the keys so that the arrows reach it; when the
+// hover ends they go back to the widget that had them, unless that one is
+// gone or off, or another widget took them meanwhile.
+void TestFaderPointer::hoverGivesTheKeysBack_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<QString>("keysEndAt");
+    QTest::newRow("nothing") << "" << "box";
+    QTest::newRow("the box went away") << "delete box" << "fader";
+    QTest::newRow("the box was disabled") << "disable box" << "fader";
+    QTest::newRow("the box was hidden") << "hide box" << "fader";
+    QTest::newRow("another box took the keys") << "focus other" << "other";
+    QTest::newRow("nothing had the keys before") << "no focus before" << "fader";
+}
+
+void TestFaderPointer::hoverGivesTheKeysBack()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, keysEndAt);
+    FaderHost host;
+    QPointer<QLineEdit> box = new QLineEdit(&host);
+    box->setGeometry(110, 20, 80, 20);
+    auto *other = new QLineEdit(&host);
+    other->setGeometry(110, 60, 80, 20);
+    box->show();
+    other->show();
+    QVERIFY(host.ready());
+    if (meanwhile == "no focus before")
+        box->clearFocus();
+    else
+        box->setFocus();
+
+    host.hoverKnob();
+    QCOMPARE(QApplication::focusWidget(), host.fader);
+    QTest::keyClick(host.fader, Qt::Key_Up);
+    QCOMPARE(host.fader->value(), 21);
+    if (meanwhile == "delete box")
+        delete box;
+    else if (meanwhile == "disable box")
+        box->setEnabled(false);
+    else if (meanwhile == "hide box")
+        box->hide();
+    else if (meanwhile == "focus other")
+        other->setFocus();
+
+    host.pointerAway();
+    QWidget *expected = keysEndAt == "box" ? static_cast<QWidget *>(box.data())
+                        : keysEndAt == "other" ? static_cast<QWidget *>(other)
+                                               : host.fader;
+    QCOMPARE(QApplication::focusWidget(), expected);
+    if (keysEndAt != "fader") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+        QCOMPARE(static_cast<QLineEdit *>(expected)->text(), QString("5"));
+    }
+    QCOMPARE(host.fader->value(), 21);
+}
+
+// A drag that outruns the knob ends the hover but not the drag, which needs
+// the keys it came with (losing them would end it); they go back at the
+// release.
+void TestFaderPointer::dragKeepsTheKeysUntilItEnds()
+{
+    FaderHost host;
+    auto *box = new QLineEdit(&host);
+    box->setGeometry(110, 20, 80, 20);
+    box->show();
+    QVERIFY(host.ready());
+    box->setFocus();
+    C_ScrollBar *f = host.fader;
+    host.startDrag();
+    host.dragTo(36);
+    QVERIFY(!f->knobHovered());
+    QVERIFY(f->knobDragging());
+    QCOMPARE(QApplication::focusWidget(), f);
+    host.dragTo(37);   // caught up: hovered again, the same keys
+    host.dragTo(104);
+    QVERIFY(f->knobDragging());
+    QCOMPARE(f->value(), 1);
+    QCOMPARE(QApplication::focusWidget(), f);
+    host.endDrag(QPoint(50, 104));
+    QCOMPARE(QApplication::focusWidget(), box);
 }
 
 QTEST_MAIN(TestFaderPointer)
