@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -50,6 +51,12 @@ namespace {
 
 // Turns a panel's mouse events into its MouseMove and Click. Presses stop
 // here: a press on a panel does not drag the window.
+//
+// A filter sees the mouse before QWidget drops it for a disabled widget, so
+// the panel's enabled state (the window's, while an operation runs) is
+// tested here: a disabled panel takes no move, press or click. Moves missed
+// meanwhile are caught up when it is enabled again, so a click after an
+// operation tests where the pointer is, not where it was before.
 class SidePanelEvents : public QObject
 {
 public:
@@ -64,6 +71,17 @@ public:
     {
         if (watched != panel_)
             return false;
+        if (event->type() == QEvent::EnabledChange) {
+            catchUpPointer();
+            return false;
+        }
+        if (!panel_->isEnabled()) {
+            if (!isMouseEvent(event->type()))
+                return false;
+            // A release while disabled ends the press without a click.
+            pressed_ = false;
+            return true;
+        }
         switch (event->type()) {
         case QEvent::MouseMove:
             window_.sidePanelMouseMove(panel_, static_cast<QMouseEvent *>(event)->position());
@@ -87,6 +105,22 @@ public:
     }
 
 private:
+    static bool isMouseEvent(QEvent::Type type)
+    {
+        return type == QEvent::MouseMove || type == QEvent::MouseButtonPress
+               || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    }
+
+    // The pointer may have moved over the panel while it took no moves.
+    void catchUpPointer()
+    {
+        if (!panel_->isEnabled() || !panel_->isVisible())
+            return;
+        const QPointF at = panel_->mapFromGlobal(QCursor::pos());
+        if (panel_->rect().contains(at.toPoint()))
+            window_.sidePanelMouseMove(panel_, at);
+    }
+
     MainFrm_Big &window_;
     QWidget *panel_;
     void (MainFrm_Big::*click_)();

@@ -310,6 +310,73 @@ private slots:
         QVERIFY(w.tables().PanelPointer != QPoint(0, 0));
     }
 
+    // An operation disables the window: a press on a panel must not start a
+    // second one (a mode question, a group push) inside it, nor leave a
+    // pointer or a press behind for after it.
+    void disabledPanelsTakeNothing_data()
+    {
+        QTest::addColumn<bool>("groupMode");
+        QTest::addColumn<QPointF>("at");   // pixels on the mode's panel
+        QTest::newRow("GROUP tab") << false << kGroupModeTab;
+        QTest::newRow("group button") << true << groupButton(3);
+        QTest::newRow("NORMAL tab") << true << kNormalTab;
+    }
+    void disabledPanelsTakeNothing()
+    {
+        QFETCH(bool, groupMode);
+        QFETCH(QPointF, at);
+        Connected c;
+        QVERIFY(c.waitConnected());
+        MainFrm_Big &w = c.window();
+        if (groupMode) {
+            w.tables().GroupMode = 1;
+            w.SetMode(false);
+        }
+        QWidget *p = panel(w, groupMode ? 7 : 8);
+        const QImage strip = look(p);
+        const QPoint pointer = w.tables().PanelPointer;
+        const Qt::CursorShape cursor = p->cursor().shape();
+        c.processor.clearReceived();
+
+        w.setEnabled(false);
+        send(p, QEvent::MouseMove, at);
+        send(p, QEvent::MouseButtonPress, at);
+        QCOMPARE(w.tables().PanelPointer, pointer);
+        QCOMPARE(p->cursor().shape(), cursor);
+        w.setEnabled(true);
+        // The press was never taken: its release clicks nothing.
+        send(p, QEvent::MouseButtonRelease, at);
+
+        QTest::qWait(50);
+        QVERIFY(c.frames().isEmpty());
+        QVERIFY(c.fixture->prompter.shown.isEmpty());
+        QCOMPARE(w.tables().GroupMode, quint8(groupMode ? 1 : 0));
+        QCOMPARE(w.tables().CurrentGroup, quint8(0));
+        QCOMPARE(look(p), strip);
+    }
+
+    // Moves the disabled panel did not take are caught up when it is
+    // enabled again: a click that follows tests where the pointer is now.
+    void pointerCaughtUpAfterAnOperation()
+    {
+        Connected c(false);
+        MainFrm_Big &w = c.window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QWidget *p8 = panel(w, 8);
+        send(p8, QEvent::MouseMove, QPointF(60, 20));   // no zone
+        w.setEnabled(false);
+        QCursor::setPos(p8->mapToGlobal(kGroupModeTab.toPoint()));
+        QCoreApplication::processEvents();
+        QCOMPARE(w.tables().PanelPointer, QPoint(900, 300));
+        w.setEnabled(true);
+        QCOMPARE(w.tables().PanelPointer, QPoint(150, 3000));
+        QCOMPARE(p8->cursor().shape(), Qt::PointingHandCursor);
+        send(p8, QEvent::MouseButtonPress, kGroupModeTab);
+        send(p8, QEvent::MouseButtonRelease, kGroupModeTab);
+        QCOMPARE(c.fixture->prompter.shown, QStringList{kToGroup});
+    }
+
     // Not connected: the mode switch and the group choice change the screen only.
     void notConnectedChangesOnlyTheScreen()
     {
