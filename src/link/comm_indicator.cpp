@@ -143,7 +143,9 @@ void CommIndicator::showEvent(QShowEvent *event)
 
 bool CommIndicator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonDblClick)
+    // A filter sees the mouse of a disabled box too.
+    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonDblClick
+        && Text1->viewport()->isEnabled())
         CommLog::instance().clear();   // the box follows at the next refresh
     return QWidget::eventFilter(watched, event);
 }

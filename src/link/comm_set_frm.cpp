@@ -82,7 +82,10 @@ void CommSetFrm::showModal(QWidget *owner)
 
 bool CommSetFrm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent *>(event))) {
+    // A filter runs before a disabled control drops its keys: the chooser
+    // takes none while its owner's operation has it disabled.
+    if (event->type() == QEvent::KeyPress && static_cast<QWidget *>(watched)->isEnabled()
+        && isEnter(static_cast<QKeyEvent *>(event))) {
         runOk();
         return true;
     }

@@ -136,6 +136,18 @@ private slots:
         QCOMPARE(w->Text1->toPlainText(), QString("\nSend: FC"));
     }
 
+    // A filter sees the mouse of a disabled box too: it must not empty the log.
+    void disabledDoubleClickKeepsLog()
+    {
+        comm::CommIndicator *w = comm::CommIndicator::showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        commLog().replace("hint\r\nSend: FC");
+        w->setEnabled(false);
+        QTest::mouseDClick(w->Text1->viewport(), Qt::LeftButton);
+        QCOMPARE(commLog().text(), QString("hint\r\nSend: FC"));
+        w->setEnabled(true);
+    }
+
     void reopenShowsWholeLog()
     {
         comm::CommIndicator *w = comm::CommIndicator::showWindow();

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +135,28 @@ private slots:
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
         QCOMPARE(int(comm::programState().userCommPort), port);
         QCOMPARE(storedSetting(), setting);
+    }
+
+    // The chooser is disabled with its console while an operation runs:
+    // Enter on any of its controls must not run OK meanwhile.
+    void disabledTakesNoEnter()
+    {
+        comm::programState().userCommPort = 5;
+        comm::CommSetFrm dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        dlg.setEnabled(false);
+        for (QWidget *control : {static_cast<QWidget *>(dlg.Option1), static_cast<QWidget *>(dlg.Option2),
+                                 static_cast<QWidget *>(dlg.Combo1), static_cast<QWidget *>(dlg.Command1)}) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QCoreApplication::sendEvent(control, &enter);
+        }
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(storedSetting(), QString("untouched"));
+        dlg.setEnabled(true);
+        QTest::keyClick(dlg.Command1, Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(storedSetting(), QString("5"));
     }
 
     void closeBoxChangesNothing()
