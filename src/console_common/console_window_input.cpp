@@ -87,6 +87,10 @@ void ConsoleWindow::mousePressEvent(QMouseEvent *event)
 
 void ConsoleWindow::mouseMoveEvent(QMouseEvent *event)
 {
+    // A move with no button held means the release went elsewhere (or came
+    // while an operation had the window disabled).
+    if (event->buttons() == Qt::NoButton)
+        dragActive_ = false;
     if (isMaximized())
         return;
     const bool onBackground = !childAt(event->position().toPoint());

@@ -318,6 +318,26 @@ private slots:
         }
     }
 
+    // An operation that starts during a drag disables the window, which then
+    // hears no release: the first move without a button ends the drag.
+    void dragEndsWhenItsReleaseWasLost()
+    {
+        bigwindow::Fixture f;
+        MainFrm_Big &w = *f.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QPoint bg = backgroundPoint(w);
+        const QPoint start = w.pos();
+        const QPoint g = QPoint(400, 300);
+        sendMouse(&w, QEvent::MouseButtonPress, bg, Qt::LeftButton, Qt::LeftButton, g);
+        w.setEnabled(false);
+        sendMouse(&w, QEvent::MouseButtonRelease, bg, Qt::LeftButton, Qt::NoButton, g);
+        w.setEnabled(true);
+        sendMouse(&w, QEvent::MouseMove, bg, Qt::NoButton, Qt::NoButton, g + QPoint(7, -3));
+        QVERIFY(!w.isDragging());
+        QCOMPARE(w.pos(), start);
+    }
+
     void backgroundMovesResetButtons()
     {
         bigwindow::Fixture f;
