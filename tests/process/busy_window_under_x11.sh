@@ -161,18 +161,18 @@ knob)
   moved() { now=$(knob); [ -n "$now" ] && [ "${now% *}" -gt $((before + 12)) ]; }
   wait_for 3000 moved || fail "$case: the Read did not move the knob down from y $before (now: $now)"
   after=${now% *}
-  [ "${now#* }" = CE9A38 ] || problem "after the Read the knob at y $after shows the hover look (${now#* })"
+  [ "${now#* }" = CE9A38 ] || problem "$case: after the Read the knob at y $after shows the hover look (${now#* })"
   mark
   xdotool key --clearmodifiers Up
   ! wait_for 1000 logged_since_mark 'frame CD 02 06 00 00' ||
-    problem "Up with the pointer off the knob sent $(frames_since_mark | tr '\n' ',')"
+    problem "$case: Up with the pointer off the knob sent $(frames_since_mark | tr '\n' ',')"
   xdotool mousemove --window "$main" "$knobX" "$after"
-  wait_for 3000 knob_hovered "$knobX" "$faderTop" "$faderBottom" || problem "the knob took no hover at y $after"
+  wait_for 3000 knob_hovered "$knobX" "$faderTop" "$faderBottom" || problem "$case: the knob took no hover at y $after"
   mark
   xdotool key --clearmodifiers Up
-  wait_for 2000 logged_since_mark 'frame CD 02 06 00 00' || problem "Up on the knob sent nothing"
+  wait_for 2000 logged_since_mark 'frame CD 02 06 00 00' || problem "$case: Up on the knob sent nothing"
   while_waiting="" wait_quiet 500 3000
-  [ "$(frames_since_mark | grep -c .)" -le 1 ] || problem "Up on the knob sent $(frames_since_mark | tr '\n' ',')"
+  [ "$(frames_since_mark | grep -c .)" -le 1 ] || problem "$case: Up on the knob sent $(frames_since_mark | tr '\n' ',')"
   finish "$case: no hover from the busy window; Up works on the knob under the pointer"
   ;;
 *)

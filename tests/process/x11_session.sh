@@ -88,6 +88,7 @@ wait_connected() {
 # console_places MODEL: the places the tests use, in pixels (15 twips each)
 # within the window of the large or the compact console.
 console_places() {
+  # No control there on either console; start_app parks the pointer there.
   background="400 20"
   if [ "$1" = large ]; then
     musicMin="951 110" micMax="951 305" upload="867 616"
@@ -126,9 +127,11 @@ logged_since_mark() { since_mark | grep -q "$1"; }
 
 # mock_do COMMAND: a command to the mock, back once the mock has taken it.
 mock_do() {
-  mark
+  local from
+  from=$(wc -l <"$work/mock.log")
   echo "$*" >&3
-  wait_for 2000 logged_since_mark "ok $*" || fail "the mock did not take: $*"
+  taken() { tail -n "+$((from + 1))" "$work/mock.log" | grep -qx "ok $*"; }
+  wait_for 2000 taken "$@" || fail "the mock did not take: $*"
 }
 
 # wait_quiet MS DEADLINE_MS: until no frame has arrived for MS; false at the
