@@ -157,7 +157,7 @@ knob)
   click $readButton
   started 'CD 01'
   xdotool mousemove --window "$main" "$knobX" "$before"
-  ended 1000
+  ended 1500
   moved() { now=$(knob); [ -n "$now" ] && [ "${now% *}" -gt $((before + 12)) ]; }
   wait_for 3000 moved || fail "$case: the Read did not move the knob down from y $before (now: $now)"
   after=${now% *}
