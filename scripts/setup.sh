@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(g++ make cmake qt6-base-dev fonts-liberation2 fonts-wqy-zenhei xvfb xauth xdotool python3-xlib)
+packages=(g++ make cmake qt6-base-dev fonts-liberation2 fonts-wqy-zenhei xvfb xauth xdotool python3-xlib imagemagick)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

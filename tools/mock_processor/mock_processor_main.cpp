@@ -37,7 +37,8 @@ void usage(FILE *to)
     std::fprintf(to,
                  "usage: mock-processor [--model large|compact] [--line-sim] [--link PATH]\n"
                  "commands on stdin: fe, noecho, echo, noack, ack, silent, answer,\n"
-                 "                   model <hex>, hangup, quit\n");
+                 "                   model <hex>, delay <ms>, cell <block> <slot> <address> <value>,\n"
+                 "                   hangup, quit\n");
 }
 
 struct Options
@@ -108,6 +109,21 @@ QByteArray describe(const mock::ReceivedEntry &entry)
     return QByteArray(kind) + ' ' + entry.bytes.toHex(' ').toUpper();
 }
 
+// A byte written as decimal or 0x-hex.
+bool parseByte(const QByteArray &word, quint8 &byte)
+{
+    // Not base 0: a leading zero would read as octal.
+    const bool hex = word.startsWith("0x") || word.startsWith("0X");
+    bool ok = false;
+    const uint value = hex ? word.mid(2).toUInt(&ok, 16) : word.toUInt(&ok, 10);
+    if (!ok || value > 0xFF) {
+        std::fprintf(stderr, "mock-processor: not a byte: %s\n", word.constData());
+        return false;
+    }
+    byte = static_cast<quint8>(value);
+    return true;
+}
+
 // Runs one command line; false for "quit".
 bool runCommand(mock::MockProcessor &processor, const QByteArray &line)
 {
@@ -135,6 +151,20 @@ bool runCommand(mock::MockProcessor &processor, const QByteArray &line)
             return true;
         }
         processor.setIdentifyAnswer(static_cast<quint8>(model));
+    } else if (command == "delay" && words.size() == 2) {
+        bool ok = false;
+        const int ms = words.at(1).toInt(&ok);
+        if (!ok || ms < 0) {
+            std::fprintf(stderr, "mock-processor: not a delay in ms: %s\n", words.at(1).constData());
+            return true;
+        }
+        processor.setReplyDelayMs(ms);
+    } else if (command == "cell" && words.size() == 5) {
+        quint8 bytes[4];
+        for (int i = 0; i < 4; ++i)
+            if (!parseByte(words.at(i + 1), bytes[i]))
+                return true;
+        processor.setCell(bytes[0], bytes[1], bytes[2], bytes[3]);
     } else {
         std::fprintf(stderr, "mock-processor: unknown command: %s\n", line.trimmed().constData());
         return true;
