@@ -13,9 +13,9 @@ void keepLookWhenDisabled(QWidget *widget);
 // root, that repaint is skipped for the widgets that look the same either
 // way: root itself (a console window draws its own background), the picture
 // boxes (their own colours) and text labels whose disabled colours are their
-// active ones; the custom controls skip it themselves. Scroll bars, text boxes and labels
-// showing a picture still turn grey and so still repaint. Widgets created
-// later repaint as usual.
+// active ones; the custom controls skip it themselves. Scroll bars, text
+// boxes and labels showing a picture still turn grey and so still repaint.
+// Widgets created later repaint as usual.
 void skipSteadyRepaints(QWidget *root);
 
 } // namespace console

@@ -131,7 +131,7 @@ void C_ComboBox::changeEvent(QEvent *event)
 {
     // Disabled, the control hears no release and no press elsewhere: it
     // shows neither a pressed face nor an open list meanwhile.
-    if (event->type() == QEvent::EnabledChange && !isEnabled()) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled() && (facePressed_ || listOpen_)) {
         facePressed_ = false;
         listOpen_ = false;
         drawAndPlaceList();
