@@ -189,9 +189,9 @@ choose_music_entry() {
 
 # answer_box KEY: the question box that is up, answered with a key.
 answer_box() {
-  local box=""
-  for _ in $(seq 100); do box=$(question_box); [ -n "$box" ] && break; sleep 0.05; done
-  [ -n "$box" ] || fail "no question box"
+  local box
+  box_up() { box=$(question_box); [ -n "$box" ]; }
+  wait_for 5000 box_up || fail "no question box"
   xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
   xdotool key --clearmodifiers "$1"
 }
